@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace vexlow {
+
+// Base of every error the application raises; carries a user-facing message.
+class VexlowError : public std::runtime_error {
+public:
+    explicit VexlowError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A caller passed a value the operation does not accept.
+class InvalidArgumentError : public VexlowError {
+public:
+    using VexlowError::VexlowError;
+};
+
+// The operation is not allowed in the current state of the data.
+class StateError : public VexlowError {
+public:
+    using VexlowError::VexlowError;
+};
+
+// A stored row or outside document could not be converted into a record.
+class ConversionError : public VexlowError {
+public:
+    using VexlowError::VexlowError;
+};
+
+// SQLite reported a failure; the message is SQLite's own.
+class DatabaseError : public VexlowError {
+public:
+    using VexlowError::VexlowError;
+};
+
+} // namespace vexlow

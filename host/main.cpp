@@ -1,0 +1,57 @@
+#include "app_entry.h"
+#include "command_line.h"
+#include "host_window.h"
+#include "platform/desktop_platform_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+
+int failToStart() {
+    std::fputs("Failed to create view controller.\n", stderr);
+    return kExitFailure;
+}
+
+QWidget* createApplicationView(QLibrary& library, const std::vector<std::string>& arguments,
+                               vexlow::PlatformServices& services) {
+    if (!library.load())
+        return nullptr;
+    const auto entry = reinterpret_cast<AppEntryPoint>(library.resolve(kAppEntryPointName));
+    if (!entry)
+        return nullptr;
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    return entry(argv.data(), static_cast<int>(argv.size()), &services);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QApplication::setApplicationName(QStringLiteral("Vexlow"));
+    QApplication::setApplicationVersion(QStringLiteral("1.6.0"));
+
+    vexlow::DesktopPlatformServices services;
+    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app")));
+    auto window = std::make_unique<vexlow::host::HostWindow>(QStringLiteral("Vexlow. by Orvane"));
+
+    QWidget* view = createApplicationView(library, vexlow::host::applicationArguments(argc, argv), services);
+    if (!view) {
+        window.reset();
+        return failToStart();
+    }
+    window->setContent(view);
+    window->placeOnPrimaryScreen();
+    window->show();
+    const int code = application.exec();
+    window.reset(); // the view's code lives in the library: destroy it while the library is loaded
+    return code;
+}
