@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace vexlow {
+
+// One bonus of an employment record or of a quick calculation.
+struct BonusLine {
+    QString bonusType = QStringLiteral("fixed");          // "fixed" or "percentage"
+    std::optional<double> bonusAmount;                    // £ per payment, for "fixed"
+    std::optional<double> bonusPercentage;                // % of annual base pay, for "percentage"
+    QString bonusFrequency = QStringLiteral("annual");    // weekly ... annual, one_off
+    std::optional<QString> notes;
+
+    // From an employee_bonuses row: type, amount, percentage and frequency (notes are not read back).
+    static BonusLine fromRow(const Row& row);
+    // {"bonus_type", "bonus_amount", "bonus_percentage", "frequency", "notes"}.
+    nlohmann::ordered_json toJson() const;
+};
+
+} // namespace vexlow
