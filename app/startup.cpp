@@ -2,19 +2,30 @@
 
 #include "core/build_config.h"
 #include "core/database/sqlite_connection.h"
+#include "core/services/app_state.h"
+#include "core/services/demo_data_service.h"
+#include "features/shell/vexlow_app.h"
 #include "platform/platform_services.h"
+#include "shared/theme/app_localizations.h"
+#include "shared/theme/app_theme.h"
 
-#include <QLabel>
+#include <QApplication>
 #include <QUrl>
 
 namespace vexlow {
 
 QWidget* startApplication(PlatformServices& services) {
-    // Load SQLite once up front so the first real open is only file work.
+    // Load SQLite once up front; the database file itself opens on the first load of companies.
     SqliteConnection::open(QStringLiteral(":memory:")).close();
     services.setUpdateFeedUrl(QUrl(QString::fromUtf8(build::kUpdateFeedUrl)));
-    auto* root = new QLabel(QStringLiteral("Vexlow"));
-    root->setAlignment(Qt::AlignCenter);
+
+    auto* state = new AppState;
+    state->loadPrivacySettings();
+
+    AppTheme::apply(*qApp);
+    AppLocalizations::install();
+    auto* root = new VexlowApp({*state, services}, [] { DemoDataService::install(); });
+    state->setParent(root); // lives as long as the interface
     return root;
 }
 

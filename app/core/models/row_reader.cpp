@@ -119,4 +119,11 @@ QVariant stored(const QDateTime& value) { return toIsoLocal(value); }
 
 QVariant stored(bool value) { return QVariant::fromValue<qint64>(value ? 1 : 0); }
 
+void putId(Row& row, const std::optional<qint64>& id) {
+    if (id)
+        row.insert(QStringLiteral("id"), QVariant::fromValue<qint64>(*id));
+}
+
+void putUpdatedAtNow(Row& row) { row.insert(QStringLiteral("updated_at"), stored(QDateTime::currentDateTime())); }
+
 } // namespace vexlow::rows

@@ -30,4 +30,9 @@ QVariant stored(const std::optional<QDateTime>& value);
 QVariant stored(const QDateTime& value);
 QVariant stored(bool value);
 
+// Writes "id" only when the record has one, so that an insert lets the database assign it.
+void putId(Row& row, const std::optional<qint64>& id);
+// Stamps "updated_at" with the current local time, as every write through a record does.
+void putUpdatedAtNow(Row& row);
+
 } // namespace vexlow::rows

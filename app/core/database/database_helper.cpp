@@ -1,0 +1,67 @@
+#include "core/database/database_helper.h"
+
+#include "core/database/schema_statements.h"
+#include "core/models/row_reader.h"
+#include "core/utils/date_time.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace vexlow {
+namespace {
+
+// Class-wide rather than per instance: closed means "open again on next use".
+SqliteConnection& heldConnection() {
+    static SqliteConnection connection;
+    return connection;
+}
+
+// On failure the local connection closes as the exception leaves, so nothing is held.
+SqliteConnection openPrepared(const QString& path) {
+    SqliteConnection connection = SqliteConnection::open(path);
+    prepareSchema(connection);
+    return connection;
+}
+
+} // namespace
+
+DatabaseHelper& DatabaseHelper::instance() {
+    static DatabaseHelper helper;
+    return helper;
+}
+
+SqliteConnection& DatabaseHelper::database() {
+    SqliteConnection& connection = heldConnection();
+    if (!connection.isOpen())
+        connection = openPrepared(getDatabasePath());
+    return connection;
+}
+
+void DatabaseHelper::closeDatabase() {
+    heldConnection().close();
+}
+
+QString DatabaseHelper::getDatabasePath() const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("vexlow.db"));
+}
+
+void DatabaseHelper::logAudit(const QString& action, qint64 entityId, const QString& entityType,
+                              std::optional<qint64> companyId, SqliteConnection* executor,
+                              const std::optional<QString>& notes) {
+    SqliteConnection& connection = executor ? *executor : database();
+    connection.execute(
+        QStringLiteral("INSERT INTO audit_log (entity_type, entity_id, company_id, action, field_name, "
+                       "old_value, new_value, notes, created_at) "
+                       "VALUES (?, ?, ?, ?, NULL, NULL, NULL, ?, ?)"),
+        {entityType, entityId, rows::stored(companyId), action, rows::stored(notes),
+         toIsoLocal(QDateTime::currentDateTime())});
+}
+
+void DatabaseHelper::createSicknessTable(SqliteConnection& connection) {
+    connection.executeScript(schema::createSicknessTableScript());
+}
+
+} // namespace vexlow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/database/schema_migrations.h"
+#include "core/database/sqlite_connection.h"
+
+#include <QString>
+#include <optional>
+
+namespace vexlow {
+
+// Owner of the process's one connection to "vexlow.db". The connection is opened (and the file
+// created or upgraded) on first use and held until closeDatabase(); a failed open holds nothing,
+// so the next call tries again.
+class DatabaseHelper {
+public:
+    static DatabaseHelper& instance();
+
+    // Opens on first use (or the first use after closeDatabase); throws DatabaseError when the file
+    // cannot be opened or brought to the current schema.
+    SqliteConnection& database();
+    void closeDatabase();
+    // QStandardPaths::AppDataLocation (created when missing) + "/vexlow.db".
+    QString getDatabasePath() const;
+
+    // Inserts one audit_log row stamped with the local time. Runs on `executor` when given, so the row
+    // joins the caller's transaction, else on database().
+    void logAudit(const QString& action, qint64 entityId, const QString& entityType,
+                  std::optional<qint64> companyId = std::nullopt, SqliteConnection* executor = nullptr,
+                  const std::optional<QString>& notes = std::nullopt);
+
+    static void createSicknessTable(SqliteConnection& connection);
+
+private:
+    DatabaseHelper() = default;
+};
+
+} // namespace vexlow

@@ -1,0 +1,113 @@
+#include "core/database/schema_migrations.h"
+
+#include "core/database/database_helper.h"
+#include "core/database/schema_statements.h"
+#include "core/errors.h"
+
+#include <algorithm>
+#include <span>
+
+namespace vexlow {
+namespace {
+
+struct ColumnAddition {
+    const char* table;
+    const char* column;
+    const char* definition;
+};
+
+// Columns the creation statements lack and that a file from before version 5 may lack.
+constexpr ColumnAddition kRepairedColumns[] = {
+    {"employment_records", "regular_overtime_hours_pw", "REAL NOT NULL DEFAULT 0"},
+    {"quick_calculations", "ssp_days", "REAL NOT NULL DEFAULT 0"},
+    {"quick_calculations", "ssp_daily_rate", "REAL NOT NULL DEFAULT 24.65"},
+};
+
+// Some version 3 files already carry photo_path, so it is added only where missing.
+constexpr ColumnAddition kPhotoPathColumn[] = {
+    {"employees", "photo_path", "TEXT"},
+};
+
+// Each column is checked on its own so that a file holding only one of them is completed too.
+constexpr ColumnAddition kSspSelectionColumns[] = {
+    {"employee_sickness", "ssp_dates", "TEXT"},
+    {"employee_sickness", "calculation_basis", "TEXT NOT NULL DEFAULT 'legacy'"},
+};
+
+QString demoColumnsScript() {
+    return QStringLiteral(
+        "ALTER TABLE app_settings ADD COLUMN demo_data_installed INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE app_settings ADD COLUMN demo_company_ids TEXT;"
+        "ALTER TABLE app_settings ADD COLUMN demo_employee_ids TEXT;"
+        "ALTER TABLE app_settings ADD COLUMN demo_subcontractor_ids TEXT;");
+}
+
+// The daily SSP rate of files from before version 3 defaults to the rate of that time.
+QString overtimeAndSspColumnsScript() {
+    return QStringLiteral(
+        "ALTER TABLE employment_records ADD COLUMN regular_overtime_hours_pw REAL NOT NULL DEFAULT 0;"
+        "ALTER TABLE quick_calculations ADD COLUMN ssp_days REAL NOT NULL DEFAULT 0;"
+        "ALTER TABLE quick_calculations ADD COLUMN ssp_daily_rate REAL NOT NULL DEFAULT 23.35;");
+}
+
+bool hasColumn(SqliteConnection& connection, const QString& table, const QString& column) {
+    const Rows columns = connection.query(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    return std::any_of(columns.cbegin(), columns.cend(), [&](const Row& row) {
+        return row.value(QStringLiteral("name")).toString() == column;
+    });
+}
+
+// Table and column names come from the fixed lists above, never from the file.
+void addMissingColumns(SqliteConnection& connection, std::span<const ColumnAddition> additions) {
+    for (const ColumnAddition& addition : additions) {
+        const QString table = QString::fromLatin1(addition.table);
+        const QString column = QString::fromLatin1(addition.column);
+        if (!hasColumn(connection, table, column))
+            connection.executeScript(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                         .arg(table, column, QString::fromLatin1(addition.definition)));
+    }
+}
+
+void createSchema(SqliteConnection& connection) {
+    connection.executeScript(schema::createTablesScript());
+    DatabaseHelper::createSicknessTable(connection);
+    addMissingColumns(connection, kRepairedColumns);
+    connection.execute(schema::insertSettingsSeedStatement());
+}
+
+void upgradeSchema(SqliteConnection& connection, int fromVersion) {
+    if (fromVersion < 2)
+        connection.executeScript(demoColumnsScript());
+    if (fromVersion < 3)
+        connection.executeScript(overtimeAndSspColumnsScript());
+    if (fromVersion < 4)
+        addMissingColumns(connection, kPhotoPathColumn);
+    if (fromVersion < 5) {
+        DatabaseHelper::createSicknessTable(connection);
+        addMissingColumns(connection, kRepairedColumns);
+    }
+    if (fromVersion < 6)
+        addMissingColumns(connection, kSspSelectionColumns);
+}
+
+} // namespace
+
+void prepareSchema(SqliteConnection& connection) {
+    // Has no effect inside a transaction, so it comes first.
+    connection.executeScript(QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (connection.userVersion() == kSchemaVersion)
+        return;
+
+    Transaction transaction(connection, Transaction::Mode::Exclusive);
+    const int version = connection.userVersion();
+    if (version < 0)
+        throw DatabaseError(QStringLiteral("Unsupported database version %1").arg(version));
+    if (version == 0)
+        createSchema(connection);
+    else if (version < kSchemaVersion)
+        upgradeSchema(connection, version);
+    connection.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    transaction.commit();
+}
+
+} // namespace vexlow

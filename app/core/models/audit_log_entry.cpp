@@ -1,0 +1,24 @@
+#include "core/models/audit_log_entry.h"
+
+#include "core/models/row_reader.h"
+
+namespace vexlow {
+
+AuditLogEntry AuditLogEntry::fromMap(const Row& row) {
+    // Checked so that a malformed row is refused, though the history tabs do not show them.
+    rows::optionalInteger(row, "id");
+    rows::requireText(row, "entity_type");
+    rows::requireInteger(row, "entity_id");
+    rows::optionalInteger(row, "company_id");
+
+    AuditLogEntry entry;
+    entry.action = rows::requireText(row, "action");
+    entry.fieldName = rows::optionalText(row, "field_name");
+    entry.oldValue = rows::optionalText(row, "old_value");
+    entry.newValue = rows::optionalText(row, "new_value");
+    entry.notes = rows::optionalText(row, "notes");
+    entry.createdAt = rows::requireDate(row, "created_at");
+    return entry;
+}
+
+} // namespace vexlow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace vexlow {
+
+// One `audit_log` row as the history tabs show it. Audit rows are written by their writers directly,
+// never from this record, so it has no toMap.
+struct AuditLogEntry {
+    QString action;
+    std::optional<QString> fieldName;
+    std::optional<QString> oldValue;
+    std::optional<QString> newValue;
+    std::optional<QString> notes;
+    QDateTime createdAt;
+
+    // Requires action, created_at, entity_type (text) and entity_id (integer); id and company_id
+    // must be integers when present. Only the members above are kept.
+    static AuditLogEntry fromMap(const Row& row);
+};
+
+} // namespace vexlow

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace vexlow {
+
+enum class InsuranceStatus { none, valid, expiringSoon, expired };
+
+// Status of a cover expiring at `expiry`: none without a date; otherwise by the whole 24-hour periods
+// left (rounded towards zero): below 0 expired, 0 to 30 expiring soon, above 30 valid. Stored expiry
+// dates are midnight, so a cover expiring today stays "expiring soon" all day.
+InsuranceStatus insuranceStatusOf(const std::optional<QDateTime>& expiry,
+                                  const QDateTime& now = QDateTime::currentDateTime());
+
+// "InsuranceStatus.none", "InsuranceStatus.valid", ...
+QString toString(InsuranceStatus status);
+
+} // namespace vexlow

@@ -1,0 +1,86 @@
+#include "features/shell/app_root.h"
+
+#include "core/services/app_state.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/first_run_screen.h"
+#include "features/shell/navigation_entries.h"
+#include "shared/theme/app_theme.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+QWidget* splash() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("splash"));
+    auto* name = new QLabel(QStringLiteral("Vexlow"), page);
+    name->setFont(AppTheme::uiFont(24, true));
+    name->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(AppTheme::kBrandBlue)));
+    auto* by = new QLabel(QStringLiteral("by Orvane"), page);
+    by->setFont(AppTheme::uiFont(12));
+    by->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(AppTheme::kSecondaryText)));
+    auto* progress = new QProgressBar(page);
+    progress->setRange(0, 0);
+    progress->setFixedWidth(200);
+    progress->setTextVisible(false);
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch();
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+    layout->addWidget(by, 0, Qt::AlignHCenter);
+    layout->addSpacing(12);
+    layout->addWidget(progress, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    return page;
+}
+
+} // namespace
+
+AppRoot::AppRoot(const AppContext& context, std::function<void()> installDemoData, QWidget* parent)
+    : QStackedWidget(parent), m_context(context), m_installDemoData(std::move(installDemoData)) {
+    setObjectName(QStringLiteral("app-root"));
+    showPage(splash());
+    // Load once the splash has been drawn.
+    QTimer::singleShot(0, this, &AppRoot::initialise);
+}
+
+void AppRoot::initialise() {
+    m_context.state.loadCompanies();
+    m_initialised = true;
+    connect(&m_context.state, &AppState::changed, this, &AppRoot::decide);
+    decide();
+}
+
+void AppRoot::decide() {
+    const bool hasCompanies = !m_context.state.companies().isEmpty();
+    if (m_firstRunDone || hasCompanies) {
+        if (qobject_cast<AppShell*>(currentWidget()))
+            return; // the shell follows the state itself
+        const int initialIndex = m_firstRunDone && !hasCompanies ? kQuickCalculatorIndex : kDashboardIndex;
+        showPage(new AppShell(m_context, initialIndex));
+        return;
+    }
+    if (qobject_cast<FirstRunScreen*>(currentWidget()))
+        return;
+    showPage(new FirstRunScreen(
+        m_context,
+        [this] {
+            m_firstRunDone = true;
+            decide();
+        },
+        m_installDemoData));
+}
+
+void AppRoot::showPage(QWidget* page) {
+    QWidget* previous = currentWidget();
+    setCurrentIndex(addWidget(page));
+    if (previous) {
+        removeWidget(previous);
+        previous->deleteLater();
+    }
+}
+
+} // namespace vexlow

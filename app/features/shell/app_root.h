@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shared/app_context.h"
+
+#include <QStackedWidget>
+#include <functional>
+
+namespace vexlow {
+
+// The first page: a splash until the first load of companies has finished, then the first-run
+// screen or the shell, decided again on every change of the application state.
+class AppRoot final : public QStackedWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AppRoot)
+
+public:
+    AppRoot(const AppContext& context, std::function<void()> installDemoData, QWidget* parent = nullptr);
+
+    bool isInitialised() const { return m_initialised; }
+    bool isFirstRunDone() const { return m_firstRunDone; }
+
+private:
+    void initialise();
+    void decide();
+    void showPage(QWidget* page);
+
+    AppContext m_context;
+    std::function<void()> m_installDemoData;
+    bool m_initialised = false;
+    bool m_firstRunDone = false;
+};
+
+} // namespace vexlow

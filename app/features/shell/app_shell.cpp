@@ -1,0 +1,99 @@
+#include "features/shell/app_shell.h"
+
+#include "core/services/app_state.h"
+#include "features/shell/company_display.h"
+#include "features/shell/navigation_entries.h"
+#include "features/shell/screen_registry.h"
+#include "features/shell/sidebar.h"
+#include "features/shell/title_bar.h"
+#include "shared/controls/status_bar.h"
+#include "shared/navigation/page_stack.h"
+#include "shared/theme/app_theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+QString screenIdentity(int index, const std::optional<qint64>& companyId) {
+    return QStringLiteral("screen_%1_%2")
+        .arg(index)
+        .arg(companyId ? QString::number(*companyId) : QStringLiteral("null"));
+}
+
+} // namespace
+
+AppShell::AppShell(const AppContext& context, int initialIndex, QWidget* parent)
+    : QWidget(parent), m_context(context), m_titleBar(new TitleBar(this)), m_sidebar(new Sidebar(context.state, this)),
+      m_statusBar(new StatusBar({}, this)), m_screenArea(new QWidget(this)), m_selectedIndex(initialIndex) {
+    setObjectName(QStringLiteral("app-shell"));
+    auto* divider = new QFrame(this);
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::cssColor(AppTheme::kBorderGrey)));
+    auto* screenLayout = new QVBoxLayout(m_screenArea);
+    screenLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(m_sidebar);
+    row->addWidget(divider);
+    row->addWidget(m_screenArea, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_titleBar);
+    layout->addLayout(row, 1);
+    layout->addWidget(m_statusBar);
+
+    connect(m_sidebar, &Sidebar::indexChosen, this, &AppShell::selectIndex);
+    connect(m_sidebar, &Sidebar::companiesChosen, this, [this] { openSettings(SettingsTab::Companies); });
+    connect(m_sidebar, &Sidebar::settingsChosen, this, [this] { openSettings(SettingsTab::AppSettings); });
+    connect(&m_context.state, &AppState::changed, this, &AppShell::refresh);
+    connect(&m_context.state, &AppState::navigationRequested, this, &AppShell::handleNavigationRequest);
+    refresh();
+}
+
+void AppShell::selectIndex(int index) {
+    m_selectedIndex = index;
+    refresh();
+}
+
+void AppShell::handleNavigationRequest(int index) {
+    if (index < 0 || index >= kIndexedEntryCount || index == m_selectedIndex)
+        return;
+    selectIndex(index);
+}
+
+void AppShell::refresh() {
+    const std::optional<Company>& active = m_context.state.activeCompany();
+    const QString companyName = active ? companyDisplayName(*active) : QString();
+    m_titleBar->setCompanyName(companyName);
+    m_statusBar->setRightText(companyName);
+    m_sidebar->refreshCompanies();
+    m_sidebar->setSelectedIndex(m_selectedIndex);
+    showScreenIfStale();
+}
+
+void AppShell::showScreenIfStale() {
+    const std::optional<Company>& active = m_context.state.activeCompany();
+    const std::pair<int, std::optional<qint64>> key{m_selectedIndex, active ? active->id : std::nullopt};
+    if (m_shownKey == key && m_screen)
+        return;
+    m_shownKey = key;
+    if (m_screen) {
+        m_screen->hide();
+        m_screen->deleteLater();
+    }
+    m_screen = screens::create(m_selectedIndex, m_context);
+    m_screen->setObjectName(screenIdentity(key.first, key.second));
+    m_screenArea->layout()->addWidget(m_screen);
+}
+
+void AppShell::openSettings(SettingsTab tab) {
+    if (PageStack* stack = PageStack::of(this))
+        stack->push(screens::createSettingsPage(tab, m_context));
+}
+
+} // namespace vexlow

@@ -1,0 +1,146 @@
+#include "features/shell/first_run_screen.h"
+
+#include "core/services/app_state.h"
+#include "features/shell/screen_registry.h"
+#include "features/shell/shell_icons.h"
+#include "shared/controls/notice_bar.h"
+#include "shared/controls/panels.h"
+#include "shared/navigation/page_stack.h"
+#include "shared/theme/app_icons.h"
+#include "shared/theme/app_theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+QLabel* textLabel(const QString& text, int pixelSize, bool bold, QRgb colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(AppTheme::uiFont(pixelSize, bold));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(colour)));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton* choiceButton(const QString& text, const QString& icon, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(icons::shellIcon(icon), text, parent);
+    button->setObjectName(name);
+    button->setMinimumHeight(36);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QWidget* orDivider(QWidget* parent) {
+    auto* divider = new QWidget(parent);
+    auto* layout = new QHBoxLayout(divider);
+    layout->setContentsMargins(0, 4, 0, 4);
+    const auto line = [divider] {
+        auto* frame = new QFrame(divider);
+        frame->setFrameShape(QFrame::HLine);
+        frame->setFrameShadow(QFrame::Sunken);
+        return frame;
+    };
+    layout->addWidget(line(), 1);
+    layout->addWidget(textLabel(QStringLiteral("or"), 11, false, AppTheme::kSecondaryText, divider));
+    layout->addWidget(line(), 1);
+    return divider;
+}
+
+} // namespace
+
+FirstRunScreen::FirstRunScreen(const AppContext& context, std::function<void()> onComplete,
+                               std::function<void()> installDemoData, QWidget* parent)
+    : QWidget(parent), m_context(context), m_onComplete(std::move(onComplete)),
+      m_installDemoData(std::move(installDemoData)) {
+    setObjectName(QStringLiteral("first-run-screen"));
+    auto* column = new QWidget(this);
+    column->setFixedWidth(400);
+
+    auto* icon = new QLabel(column);
+    icon->setPixmap(icons::tinted(icons::shellIcon(QStringLiteral("calculator")), 56, QColor(AppTheme::kBrandBlue)));
+    icon->setAlignment(Qt::AlignCenter);
+
+    auto* panelContent = new QWidget;
+    auto* panelLayout = new QVBoxLayout(panelContent);
+    panelLayout->addWidget(textLabel(QStringLiteral("To get started, add your first company."), 13, false,
+                                     AppTheme::kBlack, panelContent));
+    panelLayout->addWidget(textLabel(QStringLiteral("You can manage multiple companies and switch between them at "
+                                                    "any time."),
+                                     11, false, AppTheme::kSecondaryText, panelContent));
+
+    m_addCompany = choiceButton(QStringLiteral("Add Your First Company"), QStringLiteral("add_business"),
+                                QStringLiteral("first-run-add-company"), column);
+    AppTheme::setButtonKind(m_addCompany, AppTheme::ButtonKind::Filled);
+    m_skip = choiceButton(QStringLiteral("Skip to Quick Calculator"), QStringLiteral("calculator"),
+                          QStringLiteral("first-run-skip"), column);
+    m_demo = choiceButton(QStringLiteral("Explore with Demo Data"), QStringLiteral("dataset"),
+                          QStringLiteral("first-run-demo"), column);
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setSpacing(8);
+    layout->addWidget(icon);
+    layout->addWidget(textLabel(QStringLiteral("Welcome to Vexlow"), 22, true, AppTheme::kBlack, column));
+    layout->addWidget(textLabel(QStringLiteral("by Orvane"), 13, false, AppTheme::kSecondaryText, column));
+    layout->addSpacing(8);
+    auto* panel = new SunkenPanel(panelContent, 12, column);
+    panel->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::cssColor(AppTheme::kFrameGrey)));
+    layout->addWidget(panel);
+    layout->addSpacing(8);
+    layout->addWidget(m_addCompany);
+    layout->addWidget(m_skip);
+    layout->addWidget(orDivider(column));
+    layout->addWidget(m_demo);
+    layout->addWidget(textLabel(QStringLiteral("10 demo companies, 100 employees, projects & subcontractors.\n"
+                                               "Removable any time via Settings > About."),
+                                10, false, AppTheme::kSecondaryText, column));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch();
+    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addStretch();
+
+    connect(m_addCompany, &QPushButton::clicked, this, &FirstRunScreen::openAddCompany);
+    connect(m_skip, &QPushButton::clicked, this, [this] { m_onComplete(); });
+    connect(m_demo, &QPushButton::clicked, this, &FirstRunScreen::loadDemoData);
+    setLoading(false);
+}
+
+void FirstRunScreen::setLoading(bool loading) {
+    m_loading = loading;
+    m_addCompany->setEnabled(!loading && screens::addCompanyPageAvailable());
+    m_skip->setEnabled(!loading);
+    m_demo->setEnabled(!loading && m_installDemoData);
+    m_demo->setText(loading ? QStringLiteral("Loading demo data...") : QStringLiteral("Explore with Demo Data"));
+}
+
+void FirstRunScreen::loadDemoData() {
+    if (m_loading || !m_installDemoData)
+        return;
+    setLoading(true);
+    repaint(); // show the busy state before the install takes the thread
+    QPointer<FirstRunScreen> alive(this);
+    try {
+        m_installDemoData();
+        if (alive)
+            m_context.state.loadCompanies(); // the root then replaces this page by the shell
+    } catch (const std::exception& error) {
+        if (!alive)
+            return;
+        setLoading(false);
+        NoticeBar::of(this)->show(QStringLiteral("Failed to load demo data: ") + QString::fromUtf8(error.what()), 4000);
+    }
+}
+
+void FirstRunScreen::openAddCompany() {
+    PageStack* stack = PageStack::of(this);
+    QWidget* page = screens::createAddCompanyPage(m_context);
+    if (stack && page)
+        stack->push(page);
+}
+
+} // namespace vexlow

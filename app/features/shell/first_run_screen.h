@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shared/app_context.h"
+
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+
+namespace vexlow {
+
+// The welcome page shown while no company exists: add a first company, skip to the quick
+// calculator, or explore with demo data.
+class FirstRunScreen final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FirstRunScreen)
+
+public:
+    // `installDemoData` fills the database with demo companies (throws on failure); without it the
+    // demo button is unavailable.
+    FirstRunScreen(const AppContext& context, std::function<void()> onComplete,
+                   std::function<void()> installDemoData, QWidget* parent = nullptr);
+
+    bool isLoading() const { return m_loading; }
+    void loadDemoData();
+
+private:
+    void setLoading(bool loading);
+    void openAddCompany();
+
+    AppContext m_context;
+    std::function<void()> m_onComplete;
+    std::function<void()> m_installDemoData;
+    QPushButton* m_addCompany;
+    QPushButton* m_skip;
+    QPushButton* m_demo;
+    bool m_loading = false;
+};
+
+} // namespace vexlow

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace vexlow {
+
+// A sidebar entry that selects a screen of the shell.
+struct NavItem {
+    QString icon;
+    QString label;
+    int index;
+};
+
+inline constexpr int kDashboardIndex = 0;
+inline constexpr int kEmployeesIndex = 1;
+inline constexpr int kQuickCalculatorIndex = 4;
+inline constexpr int kIndexedEntryCount = 6;
+
+// The indexed entries in index order.
+const QList<NavItem>& navigationEntries();
+
+} // namespace vexlow

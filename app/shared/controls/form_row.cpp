@@ -1,0 +1,25 @@
+#include "shared/controls/form_row.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace vexlow {
+
+FormRow::FormRow(const QString& label, QWidget* control, bool required, int labelWidth, QWidget* parent)
+    : QWidget(parent), m_label(new QLabel(required ? label + QStringLiteral(" *") : label)),
+      m_control(control) {
+    m_label->setObjectName(QStringLiteral("form-label"));
+    m_label->setFixedWidth(labelWidth);
+    m_label->setBuddy(control);
+    control->setMaximumWidth(qMin(control->maximumWidth(), kMaxControlWidth));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_label);
+    // The control takes the room it is given up to its cap; the spacer keeps it left-aligned beyond that.
+    layout->addWidget(control, 1);
+    layout->addStretch(0);
+}
+
+} // namespace vexlow

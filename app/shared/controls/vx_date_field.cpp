@@ -1,0 +1,69 @@
+#include "shared/controls/vx_date_field.h"
+
+#include "shared/controls/date_picker_dialog.h"
+#include "shared/theme/app_icons.h"
+#include "shared/theme/app_theme.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace vexlow {
+
+VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
+    : QWidget(parent), m_edit(new QLineEdit) {
+    m_edit->setReadOnly(true);
+    m_edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    m_edit->installEventFilter(this);
+    QAction* pickAction = m_edit->addAction(icons::calendar(), QLineEdit::TrailingPosition);
+    pickAction->setObjectName(QStringLiteral("date-picker-button"));
+    pickAction->setToolTip(QStringLiteral("Choose date"));
+    connect(pickAction, &QAction::triggered, this, &VxDateField::openPicker);
+    setFocusProxy(m_edit);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_edit);
+    setFixedWidth(kWidth);
+    setDate(date);
+}
+
+void VxDateField::setDate(const std::optional<QDate>& date) {
+    m_date = date && date->isValid() ? date : std::nullopt;
+    m_edit->setText(m_date ? m_date->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+QString VxDateField::text() const {
+    return m_edit->text();
+}
+
+void VxDateField::setTall(bool tall) {
+    AppTheme::setStyleProperty(m_edit, "tall", tall);
+}
+
+void VxDateField::openPicker() {
+    const std::optional<QDate> picked = DatePickerDialog::pick(m_date, this);
+    if (!picked)
+        return;
+    setDate(picked);
+    emit dateChosen(*picked);
+}
+
+bool VxDateField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_F4:
+            openPicker();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vexlow

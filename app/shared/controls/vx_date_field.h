@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+#include <optional>
+
+class QLineEdit;
+
+namespace vexlow {
+
+// Read-only date display ("dd/MM/yyyy") with a calendar button; dates are picked, never typed.
+// From the keyboard, Enter, Space or F4 opens the picker.
+class VxDateField final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 120;
+
+    explicit VxDateField(const std::optional<QDate>& date = std::nullopt, QWidget* parent = nullptr);
+
+    std::optional<QDate> date() const { return m_date; }
+    void setDate(const std::optional<QDate>& date);
+    QString text() const;
+    void setTall(bool tall);
+
+    // Opens the picker at the current date or today; a picked date is shown and reported.
+    void openPicker();
+
+signals:
+    void dateChosen(const QDate& date);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_edit;
+    std::optional<QDate> m_date;
+};
+
+} // namespace vexlow

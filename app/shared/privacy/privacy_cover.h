@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace vexlow {
+
+// The opaque navy layer with the eye-off icon, the title and either the hint or the "OPEN" button.
+class PrivacyCover final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PrivacyCover)
+
+public:
+    explicit PrivacyCover(QWidget* parent);
+
+    void setOpenShown(bool shown);
+    QPushButton* openButton() const { return m_open; }
+    // Fades the layer in over 200 ms.
+    void fadeIn();
+
+signals:
+    void openClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_hint;
+    QPushButton* m_open;
+};
+
+} // namespace vexlow

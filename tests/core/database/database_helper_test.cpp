@@ -1,0 +1,146 @@
+#include "legacy_schema_fixture.h"
+#include "schema_snapshot_fixture.h"
+
+#include "core/database/database_helper.h"
+#include "core/errors.h"
+#include "core/utils/date_time.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vexlow::test {
+namespace {
+
+// Every test starts and ends with no connection held and no database file.
+class DatabaseHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+
+    static DatabaseHelper& helper() { return DatabaseHelper::instance(); }
+    static QString databasePath() { return helper().getDatabasePath(); }
+
+private:
+    static void reset() {
+        helper().closeDatabase();
+        QFile::remove(databasePath());
+    }
+};
+
+TEST_F(DatabaseHelperTest, FileLiesInTheApplicationDataFolder) {
+    const QString expected =
+        QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Orvane/Vexlow/vexlow.db");
+    EXPECT_EQ(databasePath(), expected);
+    EXPECT_TRUE(QFileInfo(databasePath()).dir().exists());
+}
+
+TEST_F(DatabaseHelperTest, ReopensTheFileAfterClose) {
+    SqliteConnection& first = helper().database();
+    first.execute(QStringLiteral("INSERT INTO companies (name) VALUES ('Acme')"));
+
+    helper().closeDatabase();
+    EXPECT_FALSE(first.isOpen());
+    EXPECT_EQ(countRows(helper().database(), QStringLiteral("companies")), 1);
+
+    // A restore swaps the file while the connection is closed.
+    helper().closeDatabase();
+    ASSERT_TRUE(QFile::remove(databasePath()));
+    SqliteConnection& reopened = helper().database();
+    EXPECT_EQ(countRows(reopened, QStringLiteral("companies")), 0);
+    EXPECT_EQ(countRows(reopened, QStringLiteral("app_settings")), 1);
+    EXPECT_EQ(reopened.userVersion(), 6);
+}
+
+TEST_F(DatabaseHelperTest, FileThatIsNoDatabaseIsLeftAloneAndTheNextCallRetries) {
+    const QByteArray junk(4096, 'x');
+    {
+        QFile file(databasePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(junk);
+    }
+
+    EXPECT_THROW(helper().database(), DatabaseError);
+
+    QFile file(databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), junk);
+    file.close();
+    ASSERT_TRUE(QFile::remove(databasePath()));
+    EXPECT_EQ(helper().database().userVersion(), 6);
+}
+
+TEST_F(DatabaseHelperTest, FailedUpgradeLeavesTheFileAsItWasAndIsRetried) {
+    writeLegacyDatabase(databasePath(), 1);
+    SchemaSnapshot before;
+    {
+        // A stray table makes the sickness step fail after the earlier steps already ran.
+        SqliteConnection connection = SqliteConnection::open(databasePath());
+        connection.executeScript(QStringLiteral("CREATE TABLE employee_sickness (id INTEGER PRIMARY KEY)"));
+        before = readSchema(connection);
+    }
+
+    EXPECT_THROW(helper().database(), DatabaseError);
+
+    {
+        SqliteConnection connection = SqliteConnection::open(databasePath());
+        EXPECT_EQ(readSchema(connection), before);
+        EXPECT_EQ(connection.userVersion(), 1);
+        connection.executeScript(QStringLiteral("DROP TABLE employee_sickness"));
+    }
+    SqliteConnection& repaired = helper().database();
+    EXPECT_EQ(repaired.userVersion(), 6);
+    EXPECT_EQ(columnLines(repaired, QStringLiteral("employee_sickness")).size(), 15u);
+}
+
+TEST_F(DatabaseHelperTest, LogAuditWritesOneRowStampedWithLocalTime) {
+    struct Case {
+        std::optional<qint64> companyId;
+        std::optional<QString> notes;
+    };
+    const Case cases[] = {{7, QStringLiteral("Employee Ann Able added")}, {std::nullopt, std::nullopt}};
+    SqliteConnection& database = helper().database();
+    for (const Case& c : cases) {
+        database.executeScript(QStringLiteral("DELETE FROM audit_log"));
+        const QString before = toIsoLocal(QDateTime::currentDateTime());
+        helper().logAudit(QStringLiteral("create"), 42, QStringLiteral("employee"), c.companyId, nullptr,
+                          c.notes);
+        const QString after = toIsoLocal(QDateTime::currentDateTime());
+
+        const Rows rows = database.query(QStringLiteral("SELECT * FROM audit_log"));
+        ASSERT_EQ(rows.size(), 1);
+        const Row& row = rows.first();
+        EXPECT_EQ(row.value(QStringLiteral("action")), QStringLiteral("create"));
+        EXPECT_EQ(row.value(QStringLiteral("entity_id")).toLongLong(), 42);
+        EXPECT_EQ(row.value(QStringLiteral("entity_type")), QStringLiteral("employee"));
+        EXPECT_EQ(row.value(QStringLiteral("company_id")), c.companyId ? QVariant(*c.companyId) : QVariant());
+        EXPECT_EQ(row.value(QStringLiteral("notes")), c.notes ? QVariant(*c.notes) : QVariant());
+        for (const char* empty : {"field_name", "old_value", "new_value"})
+            EXPECT_TRUE(row.value(QString::fromLatin1(empty)).isNull()) << empty;
+        const QString createdAt = row.value(QStringLiteral("created_at")).toString();
+        EXPECT_GE(createdAt, before);
+        EXPECT_LE(createdAt, after);
+    }
+}
+
+TEST_F(DatabaseHelperTest, LogAuditOnAnExecutorJoinsItsTransaction) {
+    QTemporaryDir dir;
+    SqliteConnection executor = SqliteConnection::open(dir.filePath(QStringLiteral("other.db")));
+    prepareSchema(executor);
+    SqliteConnection& held = helper().database();
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit);
+        Transaction transaction(executor, Transaction::Mode::Immediate);
+        helper().logAudit(QStringLiteral("delete"), 3, QStringLiteral("project"), 1, &executor);
+        if (commit)
+            transaction.commit();
+    }
+    EXPECT_EQ(countRows(executor, QStringLiteral("audit_log")), 1);
+    EXPECT_EQ(countRows(held, QStringLiteral("audit_log")), 0);
+}
+
+} // namespace
+} // namespace vexlow::test

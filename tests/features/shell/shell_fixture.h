@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/services/app_state.h"
+#include "shared/app_context.h"
+#include "support/fake_platform_services.h"
+
+#include <QVariantMap>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vexlow::test {
+
+// A fresh database file and an application state for each shell test.
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    qint64 addCompany(const QString& name, const QString& tradingName = {});
+    void deactivate(qint64 companyId);
+    AppContext context() { return {state, platform}; }
+
+    FakePlatformServices platform;
+    AppState state{nullptr};
+};
+
+} // namespace vexlow::test

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+#include <iosfwd>
+
+namespace vexlow::cli {
+
+// Runs one command line (without the program name) through the table of subcommands and returns the exit
+// code: 0 done, 2 refused (bad usage, bad input or a rule of the engine), 1 when the output failed.
+// A refusal prints one line on the error stream and nothing on the output stream.
+int runCommandLine(const QStringList& arguments, std::istream& input, std::ostream& output,
+                   std::ostream& errors);
+
+} // namespace vexlow::cli
