@@ -24,6 +24,8 @@ pid=$!
 if "$WINDOW_TOOL" wait "$TITLE" 20000 >/dev/null; then
   size=$("$WINDOW_TOOL" size "$TITLE")
   [ "$size" = "960x620" ] || fail "window size is $size, expected 960x620"
+  for _ in $(seq 50); do [ -f "$XDG_DATA_HOME/Orvane/Vexlow/vexlow.db" ] && break; sleep 0.1; done
+  [ -f "$XDG_DATA_HOME/Orvane/Vexlow/vexlow.db" ] || fail "the database was not created on first start"
   "$WINDOW_TOOL" close "$TITLE"
 else
   fail "no window titled '$TITLE' appeared"

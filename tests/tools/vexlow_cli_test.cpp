@@ -234,5 +234,43 @@ TEST(VexlowCliTest, RefusalsExitTwoWithOneLineOnStandardError) {
     }
 }
 
+TEST(VexlowCliTest, SspEstimateFollowsTheSicknessRules) {
+    const QStringList command = {QStringLiteral("ssp-estimate")};
+    const Json week = {{"start", "2026-04-13"},
+                       {"end", "2026-04-17"},
+                       {"weekdays", {1, 2, 3, 4, 5}},
+                       {"sspDates", {"2026-04-13", "2026-04-14", "2026-04-15", "2026-04-16", "2026-04-17"}}};
+    Json twoDaysLowEarnings = week;
+    twoDaysLowEarnings["sspDates"] = {"2026-04-13", "2026-04-14"};
+    twoDaysLowEarnings["earnings"] = 100; // capped at 80 % of earnings: £16 a day
+
+    const struct {
+        Json input;
+        int exitCode;
+        std::string output;
+        std::string error;
+    } cases[] = {
+        {week, 0, "{\"amount\":123.25}\n", ""},
+        {twoDaysLowEarnings, 0, "{\"amount\":32.0}\n", ""},
+        {Json{{"start", "2026-04-17"}, {"end", "2026-04-13"}, {"weekdays", {1}}, {"sspDates", Json::array()}}, 2, "",
+         "Enter a valid date range and working days."},
+        {Json{{"start", "2026-04-13"}, {"end", "2026-04-17"}, {"weekdays", {1}}, {"sspDates", {"2026-04-20"}}}, 2, "",
+         "Select only qualifying dates within this absence."},
+        {Json{{"start", "2026-04-13"}, {"end", "2026-04-17"}, {"sspDates", Json::array()}}, 2, "",
+         "missing required key \"weekdays\""},
+        {Json{{"start", "13/04/2026"}, {"end", "2026-04-17"}, {"weekdays", {1}}, {"sspDates", Json::array()}}, 2, "",
+         "key \"start\" holds \"13/04/2026\""},
+        {Json{{"start", "2026-04-13"}, {"end", "2026-04-17"}, {"weekdays", {8}}, {"sspDates", Json::array()}}, 2, "",
+         "key \"weekdays\" must be an array of weekday numbers 1 to 7"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(command, c.input.dump());
+        SCOPED_TRACE(c.input.dump());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.output, c.output);
+        EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
+    }
+}
+
 } // namespace
 } // namespace vexlow

@@ -2,6 +2,7 @@
 
 #include "calc_command.h"
 #include "cli_text.h"
+#include "ssp_estimate_command.h"
 #include "core/errors.h"
 
 #include <algorithm>
@@ -28,6 +29,11 @@ constexpr std::array kCommands = {
             "Reads the calculator inputs as one JSON object on standard input and prints the cost\n"
             "      breakdown as JSON: annual amounts, or amounts per period with --period.",
             &runCalc},
+    Command{"ssp-estimate", "ssp-estimate",
+            "Reads {\"start\", \"end\", \"weekdays\", \"sspDates\", \"earnings\"} on standard input (dates\n"
+            "      \"YYYY-MM-DD\", weekdays 1 = Monday to 7 = Sunday, earnings optional) and prints the\n"
+            "      SSP estimate as {\"amount\": ...}.",
+            &runSspEstimate},
 };
 
 bool isHelp(const QString& argument) {
