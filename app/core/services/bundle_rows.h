@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+
+#include <QHash>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+
+namespace vexlow {
+
+// The columns of the tables a bundle carries, in declaration order, read once per table from the
+// database itself. Table names come from the bundle code's own fixed list, never from a document.
+class BundleTableColumns {
+public:
+    explicit BundleTableColumns(SqliteConnection& connection) : m_connection(connection) {}
+    const QStringList& of(const QString& table);
+
+private:
+    SqliteConnection& m_connection;
+    QHash<QString, QStringList> m_columns;
+};
+
+// One database row as a JSON object, column by column in the given order, values as stored.
+nlohmann::ordered_json rowToJson(const Row& row, const QStringList& columns);
+
+// The row a bundle object describes, keeping only keys that are columns of the table; the row's keys are
+// the column names as the database reports them. A value that is not null, a number or a text raises
+// ConversionError.
+Row rowFromJson(const nlohmann::ordered_json& object, const QString& table, const QStringList& columns);
+
+} // namespace vexlow
