@@ -1,5 +1,7 @@
 #include "history_fixture.h"
 
+#include "support/employment_record_builder.h"
+
 #include "core/database/database_helper.h"
 #include "core/database/record_writer.h"
 #include "core/utils/date_time.h"
@@ -22,23 +24,7 @@ SqliteConnection& HistoryFixture::db() {
 }
 
 EmploymentRecord HistoryFixture::version(double payRate, const QDate& effective, bool isCurrent) const {
-    EmploymentRecord record;
-    record.employeeId = m_employeeId;
-    record.companyId = m_companyId;
-    record.jobTitle = QStringLiteral("Joiner");
-    record.payType = QStringLiteral("hourly");
-    record.payRate = payRate;
-    record.payPeriod = QStringLiteral("monthly");
-    record.contractedHoursPerWeek = 40;
-    record.holidayEntitlement = 28;
-    record.holidayCalcMethod = QStringLiteral("fixed_days");
-    record.workingDaysPerWeek = 5;
-    record.employerPensionPct = 3;
-    record.pensionBasis = QStringLiteral("qualifying");
-    record.startDate = QDateTime(QDate(2020, 1, 6), QTime(0, 0));
-    record.effectiveDate = QDateTime(effective, QTime(0, 0));
-    record.isCurrent = isCurrent;
-    return record;
+    return test::hourlyVersion(m_employeeId, m_companyId, payRate, effective, isCurrent);
 }
 
 EmploymentRecord HistoryFixture::store(EmploymentRecord record) {
