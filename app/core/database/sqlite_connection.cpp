@@ -3,6 +3,7 @@
 #include "core/errors.h"
 
 #include <QDebug>
+#include <QStringList>
 #include <sqlite3.h>
 
 namespace vexlow {
@@ -100,11 +101,19 @@ public:
         throw DatabaseError(lastError(m_db));
     }
 
-    Row currentRow() const {
-        Row row;
+    // Read once per statement: building the names again for every cell dominated large queries.
+    QStringList columnNames() const {
+        QStringList names;
         const int count = sqlite3_column_count(m_stmt);
         for (int c = 0; c < count; ++c)
-            row.insert(QString::fromUtf8(sqlite3_column_name(m_stmt, c)), columnValue(m_stmt, c));
+            names.append(QString::fromUtf8(sqlite3_column_name(m_stmt, c)));
+        return names;
+    }
+
+    Row currentRow(const QStringList& names) const {
+        Row row;
+        for (int c = 0; c < names.size(); ++c)
+            row.insert(names.at(c), columnValue(m_stmt, c));
         return row;
     }
 
@@ -171,9 +180,10 @@ int SqliteConnection::execute(const QString& sql, const QVariantList& params) {
 Rows SqliteConnection::query(const QString& sql, const QVariantList& params) {
     PreparedStatement statement(m_db, sql);
     statement.bind(params);
+    const QStringList names = statement.columnNames();
     Rows rows;
     while (statement.step())
-        rows.append(statement.currentRow());
+        rows.append(statement.currentRow(names));
     return rows;
 }
 
