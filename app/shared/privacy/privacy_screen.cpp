@@ -75,7 +75,6 @@ void PrivacyScreen::cover() {
     m_openShown = false;
 
     m_content->setEnabled(false); // no pointer input, no keyboard focus underneath
-    m_content->setAccessibleDescription(QStringLiteral("hidden"));
     m_cover->setOpenShown(false);
     m_cover->setGeometry(rect());
     m_cover->show();
@@ -91,7 +90,6 @@ void PrivacyScreen::open() {
     removeCovers();
     m_cover->hide();
     m_content->setEnabled(true);
-    m_content->setAccessibleDescription(QString());
     restartTimer();
     QTimer::singleShot(0, this, [this] {
         if (m_covered || !isVisible())
