@@ -1,23 +1,77 @@
 #include "features/shell/screen_registry.h"
 
+#include "features/employees/add_employee_screen.h"
+#include "features/employees/employee_detail_screen.h"
+#include "features/employees/employee_list_screen.h"
+#include "features/settings/add_company_screen.h"
+#include "features/settings/settings_screen.h"
 #include "features/shell/navigation_entries.h"
 #include "features/shell/screen_placeholder.h"
 #include "shared/app_context.h"
+#include "shared/navigation/page_stack.h"
+
+#include <QPointer>
 
 namespace vexlow::screens {
 
-QWidget* create(int index, const AppContext& /*context*/) {
+namespace {
+
+constexpr int EmployeesIndex = 1;
+
+// Shows the employee wizard over `opener`; `onClosed` refreshes whatever the wizard may have changed.
+void pushEmployeeWizard(QWidget* opener, const AppContext& context, std::optional<qint64> employeeId,
+                        std::function<void()> onClosed) {
+    if (PageStack* stack = PageStack::of(opener))
+        stack->push(new AddEmployeeScreen(context, employeeId), std::move(onClosed));
+}
+
+void pushEmployeeDetail(EmployeeListScreen* list, const AppContext& context, qint64 employeeId) {
+    PageStack* stack = PageStack::of(list);
+    if (!stack)
+        return;
+    auto* detail = new EmployeeDetailScreen(context, employeeId);
+    QObject::connect(detail, &EmployeeDetailScreen::editRequested, detail, [detail, context](qint64 id) {
+        QPointer<EmployeeDetailScreen> guard(detail);
+        pushEmployeeWizard(detail, context, id, [guard] {
+            if (guard)
+                guard->reload();
+        });
+    });
+    QPointer<EmployeeListScreen> listGuard(list);
+    stack->push(detail, [listGuard] {
+        if (listGuard)
+            listGuard->reload();
+    });
+}
+
+QWidget* createEmployeeList(const AppContext& context) {
+    auto* list = new EmployeeListScreen(context);
+    QObject::connect(list, &EmployeeListScreen::addEmployeeRequested, list, [list, context] {
+        QPointer<EmployeeListScreen> guard(list);
+        pushEmployeeWizard(list, context, std::nullopt, [guard] {
+            if (guard)
+                guard->reload();
+        });
+    });
+    QObject::connect(list, &EmployeeListScreen::employeeOpened, list,
+                     [list, context](qint64 id) { pushEmployeeDetail(list, context, id); });
+    return list;
+}
+
+} // namespace
+
+QWidget* create(int index, const AppContext& context) {
+    if (index == EmployeesIndex)
+        return createEmployeeList(context);
     const QList<NavItem>& entries = navigationEntries();
     const NavItem& entry = index >= 0 && index < entries.size() ? entries.at(index) : entries.first();
     return new ScreenPlaceholder(entry.label);
 }
 
-QWidget* createSettingsPage(SettingsTab /*tab*/, const AppContext& /*context*/) {
-    return new ScreenPlaceholder(QStringLiteral("Settings"));
-}
+QWidget* createSettingsPage(SettingsTab tab, const AppContext& context) { return new SettingsScreen(context, tab); }
 
-QWidget* createAddCompanyPage(const AppContext& /*context*/) { return nullptr; }
+QWidget* createAddCompanyPage(const AppContext& context) { return new AddCompanyScreen(context); }
 
-bool addCompanyPageAvailable() { return false; }
+bool addCompanyPageAvailable() { return true; }
 
 } // namespace vexlow::screens

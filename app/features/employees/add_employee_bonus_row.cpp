@@ -1,0 +1,65 @@
+#include "features/employees/add_employee_bonus_row.h"
+
+#include "shared/controls/vx_currency_field.h"
+#include "shared/controls/vx_dropdown.h"
+#include "shared/theme/app_icons.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace vexlow {
+namespace {
+
+const QList<VxDropdown::Item> kTypes{{QStringLiteral("fixed"), QStringLiteral("Fixed £")},
+                                     {QStringLiteral("percentage"), QStringLiteral("% salary")}};
+const QList<VxDropdown::Item> kFrequencies{{QStringLiteral("weekly"), QStringLiteral("Weekly")},
+                                           {QStringLiteral("fortnightly"), QStringLiteral("Fortnightly")},
+                                           {QStringLiteral("monthly"), QStringLiteral("Monthly")},
+                                           {QStringLiteral("quarterly"), QStringLiteral("Quarterly")},
+                                           {QStringLiteral("six_monthly"), QStringLiteral("Six monthly")},
+                                           {QStringLiteral("annual"), QStringLiteral("Annual")},
+                                           {QStringLiteral("one_off"), QStringLiteral("One-off")}};
+
+} // namespace
+
+BonusEntryRow::BonusEntryRow(const BonusEntry& entry, QWidget* parent) : QWidget(parent), m_entry(entry) {
+    auto* type = new VxDropdown(kTypes, entry.bonusType);
+    type->setObjectName(QStringLiteral("bonus-type"));
+    type->setFixedWidth(100);
+    auto* amount = new VxCurrencyField(entry.amountText);
+    amount->setObjectName(QStringLiteral("bonus-amount"));
+    amount->setFieldWidth(110);
+    m_entry.amountText = amount->text();
+    auto* frequency = new VxDropdown(kFrequencies, entry.bonusFrequency);
+    frequency->setObjectName(QStringLiteral("bonus-frequency"));
+    frequency->setFixedWidth(120);
+    auto* remove = new QToolButton;
+    remove->setObjectName(QStringLiteral("bonus-remove"));
+    remove->setIcon(icons::close());
+    remove->setToolTip(QStringLiteral("Remove"));
+
+    connect(type, &VxDropdown::valueChosen, this, [this](const QVariant& value) {
+        m_entry.bonusType = value.toString();
+        emit changed(m_entry);
+    });
+    connect(amount, &VxTextField::edited, this, [this](const QString& text) {
+        m_entry.amountText = text;
+        emit changed(m_entry);
+    });
+    connect(frequency, &VxDropdown::valueChosen, this, [this](const QVariant& value) {
+        m_entry.bonusFrequency = value.toString();
+        emit changed(m_entry);
+    });
+    connect(remove, &QToolButton::clicked, this, &BonusEntryRow::removeRequested);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(type);
+    layout->addWidget(amount);
+    layout->addWidget(frequency);
+    layout->addWidget(remove);
+    layout->addStretch();
+}
+
+} // namespace vexlow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/services/employee_save_service.h"
+
+#include <QWidget>
+
+namespace vexlow {
+
+// One bonus line of the wizard: type, amount and frequency, and a button that removes the line.
+class BonusEntryRow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BonusEntryRow(const BonusEntry& entry, QWidget* parent = nullptr);
+
+    const BonusEntry& entry() const { return m_entry; }
+
+signals:
+    void changed(const BonusEntry& entry);
+    void removeRequested();
+
+private:
+    BonusEntry m_entry;
+};
+
+} // namespace vexlow

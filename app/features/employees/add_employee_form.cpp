@@ -1,0 +1,252 @@
+#include "features/employees/add_employee_form.h"
+
+#include "core/utils/number_format.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <algorithm>
+
+namespace vexlow {
+namespace {
+
+using Text = EmployeeText;
+
+// Texts that must read as a finite number of at least 0 once a company is chosen.
+constexpr Text kNumberTexts[] = {Text::PayRate,
+                                 Text::HoursPerWeek,
+                                 Text::WorkingDays,
+                                 Text::RegularOvertimeHours,
+                                 Text::HolidayEntitlement,
+                                 Text::EmployerPension,
+                                 Text::UniformPpe,
+                                 Text::Training,
+                                 Text::Tools,
+                                 Text::Travel,
+                                 Text::OtherOverhead};
+
+QString optionalText(const std::optional<QString>& value) {
+    return value.value_or(QString());
+}
+
+std::optional<QDate> dateOf(const std::optional<QDateTime>& value) {
+    return value ? std::optional<QDate>(value->date()) : std::nullopt;
+}
+
+QJsonValue jsonOf(const std::optional<QDate>& date) {
+    return date ? QJsonValue(date->toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue jsonOf(bool flag) {
+    return flag ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+bool isPositive(const QString& text) {
+    const std::optional<double> value = parseEnteredNumber(text);
+    return value && *value > 0;
+}
+
+} // namespace
+
+AddEmployeeForm::AddEmployeeForm() {
+    m_draft.text(Text::HoursPerWeek) = QStringLiteral("40");
+    m_draft.text(Text::WorkingDays) = QStringLiteral("5");
+    m_draft.text(Text::RegularOvertimeHours) = QStringLiteral("0");
+    m_draft.text(Text::HolidayEntitlement) = QStringLiteral("28");
+    m_draft.text(Text::EmployerPension) = QStringLiteral("3");
+    for (Text overhead : {Text::UniformPpe, Text::Training, Text::Tools, Text::Travel, Text::OtherOverhead})
+        m_draft.text(overhead) = QStringLiteral("0");
+}
+
+void AddEmployeeForm::loadDefaults(const std::optional<CompanyDefaults>& defaults) {
+    if (!defaults)
+        return;
+    m_draft.text(Text::HoursPerWeek) = shortestDecimal(defaults->defaultWeeklyHours);
+    m_draft.text(Text::WorkingDays) = shortestDecimal(defaults->defaultWorkingDaysPerWeek);
+    m_draft.text(Text::HolidayEntitlement) = shortestDecimal(defaults->defaultHolidayEntitlement);
+    m_draft.text(Text::EmployerPension) = shortestDecimal(defaults->defaultEmployerPensionPct);
+    m_draft.text(Text::UniformPpe) = shortestDecimal(defaults->defaultUniformPpe);
+    m_draft.text(Text::Training) = shortestDecimal(defaults->defaultTraining);
+    m_draft.text(Text::Tools) = shortestDecimal(defaults->defaultTools);
+    m_draft.text(Text::Travel) = shortestDecimal(defaults->defaultTravel);
+    m_draft.holidayCalcMethod = defaults->defaultHolidayCalcMethod;
+    m_draft.pensionBasis = defaults->defaultPensionBasis;
+}
+
+void AddEmployeeForm::populateFields(const Employee& employee,
+                                     const std::optional<EmploymentRecord>& record) {
+    m_draft.text(Text::FirstName) = employee.firstName;
+    m_draft.text(Text::LastName) = employee.lastName;
+    m_draft.text(Text::PreferredName) = optionalText(employee.preferredName);
+    m_draft.text(Text::EmployeeNumber) = optionalText(employee.employeeNumber);
+    m_draft.text(Text::NiNumber) = optionalText(employee.niNumber);
+    m_draft.text(Text::AddressLine1) = optionalText(employee.addressLine1);
+    m_draft.text(Text::AddressLine2) = optionalText(employee.addressLine2);
+    m_draft.text(Text::Town) = optionalText(employee.town);
+    m_draft.text(Text::County) = optionalText(employee.county);
+    m_draft.text(Text::Postcode) = optionalText(employee.postcode);
+    m_draft.text(Text::Phone) = optionalText(employee.phone);
+    m_draft.text(Text::Email) = optionalText(employee.email);
+    m_draft.text(Text::EmergencyContactName) = optionalText(employee.emergencyContactName);
+    m_draft.text(Text::EmergencyContactPhone) = optionalText(employee.emergencyContactPhone);
+    m_draft.dateOfBirth = dateOf(employee.dateOfBirth);
+    m_draft.companyId.reset();
+    if (!record)
+        return;
+
+    m_draft.companyId = record->companyId;
+    m_draft.text(Text::JobTitle) = record->jobTitle;
+    m_draft.text(Text::Department) = optionalText(record->department);
+    m_draft.payType = record->payType;
+    m_draft.text(Text::PayRate) = shortestDecimal(record->payRate);
+    m_draft.payPeriod = record->payPeriod;
+    m_draft.text(Text::HoursPerWeek) = shortestDecimal(record->contractedHoursPerWeek);
+    m_draft.text(Text::WorkingDays) = shortestDecimal(record->workingDaysPerWeek);
+    m_draft.text(Text::RegularOvertimeHours) = shortestDecimal(record->regularOvertimeHoursPerWeek);
+    m_draft.overtimeMultiplier = record->overtimeRateMultiplier
+                                     ? shortestDecimal(*record->overtimeRateMultiplier)
+                                     : QStringLiteral("1.5");
+    m_draft.payEffectiveFrom = record->effectiveDate.date();
+    m_draft.text(Text::HolidayEntitlement) = shortestDecimal(record->holidayEntitlement);
+    m_draft.holidayCalcMethod = record->holidayCalcMethod;
+    m_draft.text(Text::EmployerPension) = shortestDecimal(record->employerPensionPct);
+    m_draft.pensionBasis = record->pensionBasis;
+    m_draft.niExempt = record->isNiExempt;
+    m_draft.apprentice = record->isApprentice;
+    m_draft.text(Text::RecruitmentSource) = optionalText(record->recruitmentSource);
+    m_draft.text(Text::RecruitmentCost) =
+        record->recruitmentCost ? shortestDecimal(*record->recruitmentCost) : QString();
+    m_draft.text(Text::UniformPpe) = shortestDecimal(record->uniformPpe);
+    m_draft.text(Text::Training) = shortestDecimal(record->training);
+    m_draft.text(Text::Tools) = shortestDecimal(record->tools);
+    m_draft.text(Text::Travel) = shortestDecimal(record->travel);
+    m_draft.text(Text::OtherOverhead) = shortestDecimal(record->otherOverhead);
+    m_draft.text(Text::OtherNotes) = optionalText(record->otherOverheadNotes);
+    m_draft.startDate = record->startDate.date();
+    m_draft.lastDayOfEmployment = dateOf(record->endDate);
+}
+
+void AddEmployeeForm::loadExistingBonuses(const QList<BonusLine>& lines) {
+    m_draft.bonuses.clear();
+    for (const BonusLine& line : lines) {
+        const std::optional<double> amount =
+            line.bonusType == QLatin1String("fixed") ? line.bonusAmount : line.bonusPercentage;
+        m_draft.bonuses.append(
+            {line.bonusType, QString::number(amount.value_or(0), 'f', 2), line.bonusFrequency});
+    }
+}
+
+void AddEmployeeForm::finishInitialising() {
+    m_baseline = snapshot();
+}
+
+QString AddEmployeeForm::snapshot() const {
+    QJsonArray values;
+    for (const QString& text : m_draft.texts)
+        values.append(text);
+    values.append(jsonOf(m_draft.dateOfBirth));
+    values.append(jsonOf(m_draft.startDate));
+    values.append(jsonOf(m_draft.lastDayOfEmployment));
+    values.append(m_draft.payType);
+    values.append(m_draft.payPeriod);
+    values.append(m_draft.overtimeMultiplier);
+    values.append(jsonOf(m_draft.payEffectiveFrom));
+    values.append(m_draft.holidayCalcMethod);
+    values.append(m_draft.pensionBasis);
+    values.append(jsonOf(m_draft.niExempt));
+    values.append(jsonOf(m_draft.apprentice));
+    values.append(jsonOf(m_draft.photoRemoved));
+    values.append(m_draft.companyId ? QJsonValue(*m_draft.companyId) : QJsonValue(QJsonValue::Null));
+    values.append(m_draft.pendingPhoto ? QJsonValue(*m_draft.pendingPhoto) : QJsonValue(QJsonValue::Null));
+    for (const BonusEntry& line : m_draft.bonuses)
+        values.append(QJsonArray{line.bonusType, line.amountText, line.bonusFrequency});
+    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+}
+
+bool AddEmployeeForm::isDirty() const {
+    return m_baseline && snapshot() != *m_baseline;
+}
+
+QString AddEmployeeForm::fieldError(EmployeeText field, const QString& text) {
+    switch (field) {
+    case Text::FirstName:
+    case Text::LastName:
+    case Text::JobTitle:
+        return isBlank(text) ? QStringLiteral("Required") : QString();
+    case Text::PayRate:
+        if (isBlank(text))
+            return QStringLiteral("Required");
+        return isPositive(text) ? QString() : QStringLiteral("Must be > 0");
+    default:
+        return {};
+    }
+}
+
+QList<EmployeeText> AddEmployeeForm::validatedFields(int step) {
+    switch (step) {
+    case PersonalStep:
+        return {Text::FirstName, Text::LastName};
+    case EmploymentStep:
+        return {Text::JobTitle, Text::PayRate};
+    default:
+        return {};
+    }
+}
+
+std::optional<QString> AddEmployeeForm::validateStep(int step) const {
+    const QList<Text> fields = validatedFields(step);
+    const bool fieldFailed = std::any_of(fields.begin(), fields.end(), [this](Text field) {
+        return !fieldError(field, m_draft.text(field)).isEmpty();
+    });
+    if (step == PersonalStep && !m_draft.startDate)
+        return QStringLiteral("Start date is required.");
+    if (step == PersonalStep && m_draft.lastDayOfEmployment &&
+        *m_draft.lastDayOfEmployment < *m_draft.startDate)
+        return QStringLiteral("Last day of employment cannot be before the start date.");
+    if (step == EmploymentStep && !m_draft.payEffectiveFrom)
+        return QStringLiteral("Pay effective from date is required.");
+    if (fieldFailed)
+        return QStringLiteral("Please fix the highlighted field(s) before continuing.");
+    return std::nullopt;
+}
+
+std::optional<FormIssue> AddEmployeeForm::validateAll() const {
+    if (isBlank(m_draft.text(Text::FirstName)) || isBlank(m_draft.text(Text::LastName)))
+        return FormIssue{QStringLiteral("First and last name are required."), PersonalStep};
+    if (!m_draft.startDate ||
+        (m_draft.lastDayOfEmployment && *m_draft.lastDayOfEmployment < *m_draft.startDate))
+        return FormIssue{QStringLiteral("Enter a valid employment start/end date."), PersonalStep};
+    if (m_draft.companyId) {
+        if (std::optional<FormIssue> issue = validateEmployment())
+            return issue;
+    }
+    const bool emptyBonus = std::any_of(m_draft.bonuses.begin(), m_draft.bonuses.end(),
+                                        [](const BonusEntry& line) { return !isPositive(line.amountText); });
+    if (emptyBonus)
+        return FormIssue{QStringLiteral("Enter a positive amount for each bonus, or remove the empty line."),
+                         BonusesStep};
+    return std::nullopt;
+}
+
+std::optional<FormIssue> AddEmployeeForm::validateEmployment() const {
+    if (isBlank(m_draft.text(Text::JobTitle)) || !m_draft.payEffectiveFrom)
+        return FormIssue{QStringLiteral("Job title and pay effective from date are required."),
+                         EmploymentStep};
+    const bool numbersValid =
+        std::all_of(std::begin(kNumberTexts), std::end(kNumberTexts), [this](Text field) {
+            const std::optional<double> value = parseEnteredNumber(m_draft.text(field));
+            return value && *value >= 0;
+        });
+    const double workingDays = parseEnteredNumber(m_draft.text(Text::WorkingDays)).value_or(0);
+    if (!numbersValid || !isPositive(m_draft.text(Text::PayRate)) || workingDays <= 0 || workingDays > 7)
+        return FormIssue{
+            QStringLiteral("Enter valid non-negative amounts, a positive pay rate and 1–7 working days."),
+            EmploymentStep};
+    return std::nullopt;
+}
+
+} // namespace vexlow

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vexlow {
+
+class DraftBinder;
+
+// Step 3 "Overheads": the employee's annual overhead costs and a note about them.
+class AddEmployeeStepOverheads final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AddEmployeeStepOverheads(DraftBinder& binder, QWidget* parent = nullptr);
+};
+
+} // namespace vexlow

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vexlow {
+
+class AddEmployeePhotoPanel;
+class DraftBinder;
+
+// Step 1 "Personal": personal details beside the photo panel, then address, contact and emergency contact.
+class AddEmployeeStepPersonal final : public QWidget {
+    Q_OBJECT
+
+public:
+    AddEmployeeStepPersonal(DraftBinder& binder, AddEmployeePhotoPanel* photoPanel,
+                            QWidget* parent = nullptr);
+};
+
+} // namespace vexlow

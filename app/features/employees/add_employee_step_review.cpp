@@ -1,0 +1,115 @@
+#include "features/employees/add_employee_step_review.h"
+
+#include "features/shell/company_display.h"
+#include "shared/controls/field_group.h"
+#include "shared/controls/form_row.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+using Text = EmployeeText;
+
+QString reviewDate(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString companyLabel(const std::optional<qint64>& companyId, const QList<Company>& companies) {
+    for (const Company& company : companies)
+        if (companyId && company.id == companyId)
+            return companyDisplayName(company);
+    return QStringLiteral("—");
+}
+
+ReviewSection personalSection(const EmployeeDraft& draft) {
+    ReviewSection section{QStringLiteral("Review — Personal"), {}};
+    section.rows.append({QStringLiteral("Name"),
+                         draft.text(Text::FirstName) + QLatin1Char(' ') + draft.text(Text::LastName)});
+    if (draft.dateOfBirth)
+        section.rows.append({QStringLiteral("Date of birth"), reviewDate(*draft.dateOfBirth)});
+    if (!draft.text(Text::Phone).isEmpty())
+        section.rows.append({QStringLiteral("Phone"), draft.text(Text::Phone)});
+    if (!draft.text(Text::Email).isEmpty())
+        section.rows.append({QStringLiteral("Email"), draft.text(Text::Email)});
+    return section;
+}
+
+ReviewSection employmentSection(const EmployeeDraft& draft, const QList<Company>& companies) {
+    ReviewSection section{QStringLiteral("Review — Employment"), {}};
+    auto& rows = section.rows;
+    rows.append({QStringLiteral("Company"), companyLabel(draft.companyId, companies)});
+    rows.append({QStringLiteral("Job title"), draft.text(Text::JobTitle)});
+    const double rate = parseEnteredNumber(draft.text(Text::PayRate)).value_or(0);
+    rows.append({QStringLiteral("Pay"), QStringLiteral("£") + QString::number(rate, 'f', 2) +
+                                            QStringLiteral(" / ") + draft.payType});
+    if (draft.payEffectiveFrom)
+        rows.append({QStringLiteral("Pay effective from"), reviewDate(*draft.payEffectiveFrom)});
+    rows.append({QStringLiteral("Hours/week"), draft.text(Text::HoursPerWeek)});
+    if (parseEnteredNumber(draft.text(Text::RegularOvertimeHours)).value_or(0) > 0)
+        rows.append({QStringLiteral("Regular overtime"), draft.text(Text::RegularOvertimeHours) +
+                                                             QStringLiteral(" hrs/week @ ") +
+                                                             draft.overtimeMultiplier + QLatin1Char('x')});
+    const bool fixedDays = draft.holidayCalcMethod == QLatin1String("fixed_days");
+    rows.append({QStringLiteral("Holiday"),
+                 draft.text(Text::HolidayEntitlement) + QStringLiteral(" days (") +
+                     (fixedDays ? QStringLiteral("fixed") : QStringLiteral("12.07%")) + QLatin1Char(')')});
+    rows.append({QStringLiteral("Pension"), draft.text(Text::EmployerPension) + QStringLiteral("% (") +
+                                                draft.pensionBasis + QLatin1Char(')')});
+    if (draft.apprentice)
+        rows.append({QStringLiteral("Apprentice"), QStringLiteral("Yes — age and earnings limits apply")});
+    return section;
+}
+
+ReviewSection overheadsSection(const EmployeeDraft& draft) {
+    ReviewSection section{QStringLiteral("Review — Overheads (Annual)"), {}};
+    const std::pair<const char*, Text> overheads[] = {{"Uniform / PPE", Text::UniformPpe},
+                                                      {"Training", Text::Training},
+                                                      {"Tools", Text::Tools},
+                                                      {"Travel", Text::Travel},
+                                                      {"Other", Text::OtherOverhead}};
+    for (const auto& [label, field] : overheads)
+        section.rows.append({QString::fromUtf8(label), QStringLiteral("£") + draft.text(field)});
+    return section;
+}
+
+QWidget* sectionGroup(const ReviewSection& section) {
+    QList<QWidget*> rows;
+    for (const auto& [label, value] : section.rows) {
+        auto* text = new QLabel(value);
+        text->setObjectName(QStringLiteral("review-value"));
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        rows.append(new FormRow(label, text));
+    }
+    return new FieldGroup(section.title, rows);
+}
+
+} // namespace
+
+QList<ReviewSection> reviewSections(const EmployeeDraft& draft, const QList<Company>& companies) {
+    return {personalSection(draft), employmentSection(draft, companies), overheadsSection(draft)};
+}
+
+AddEmployeeStepReview::AddEmployeeStepReview(const EmployeeDraft& draft, const QList<Company>& companies,
+                                             QWidget* parent)
+    : QWidget(parent), m_draft(draft), m_companies(companies), m_groups(new QVBoxLayout) {
+    m_groups->setContentsMargins(0, 0, 0, 0);
+    m_groups->setSpacing(12);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addLayout(m_groups);
+    layout->addStretch();
+    refresh();
+}
+
+void AddEmployeeStepReview::refresh() {
+    while (QLayoutItem* item = m_groups->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const ReviewSection& section : reviewSections(m_draft, m_companies))
+        m_groups->addWidget(sectionGroup(section));
+}
+
+} // namespace vexlow

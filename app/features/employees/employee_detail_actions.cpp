@@ -1,0 +1,162 @@
+#include "features/employees/employee_detail_actions.h"
+
+#include "core/database/database_helper.h"
+#include "core/errors.h"
+#include "core/services/document_store.h"
+#include "core/services/employment_history_service.h"
+#include "core/utils/date_time.h"
+#include "features/employees/employee_detail_queries.h"
+#include "features/employees/historical_record_dialog.h"
+#include "platform/platform_services.h"
+#include "shared/controls/add_note_dialog.h"
+#include "shared/controls/confirm_delete_dialog.h"
+#include "shared/controls/notice_bar.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace vexlow::employee_detail {
+namespace {
+
+QString errorText(const std::exception& error) {
+    if (const auto* known = dynamic_cast<const VexlowError*>(&error))
+        return known->message();
+    return QString::fromUtf8(error.what());
+}
+
+SqliteConnection& database() {
+    return DatabaseHelper::instance().database();
+}
+
+QString pickAnyFile(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Upload Document"));
+}
+
+// The copy is only worth keeping once its row is stored.
+void recordStoredCopy(qint64 employeeId, const StoredDocument& stored) {
+    try {
+        addDocument(database(), employeeId, stored);
+    } catch (...) {
+        QFile::remove(stored.path);
+        throw;
+    }
+}
+
+} // namespace
+
+EmployeeDetailActions::EmployeeDetailActions(const AppContext& context, QWidget* host,
+                                             std::function<void()> reload)
+    : m_context(context), m_host(host), m_reload(std::move(reload)), m_pickFile(pickAnyFile) {}
+
+void EmployeeDetailActions::notify(const QString& text) {
+    NoticeBar::of(m_host)->show(text, kNoticeMs);
+}
+
+void EmployeeDetailActions::addHistoricalRecord(const EmployeeDetail& detail) {
+    if (!detail.companyId)
+        return;
+    const std::optional<EmploymentRecord> record = HistoricalRecordDialog::ask(
+        {*detail.employee.id, *detail.companyId, detail.currentRecord, std::nullopt}, m_host);
+    if (!record)
+        return;
+    try {
+        employee_detail::addHistoricalRecord(database(), *record);
+    } catch (const std::exception& error) {
+        // A failed insert must not look like success.
+        notify(QStringLiteral("Could not add historical record: ") + errorText(error));
+        return;
+    }
+    m_reload();
+}
+
+void EmployeeDetailActions::editHistoricalRecord(const EmployeeDetail& detail,
+                                                 const EmploymentRecord& record) {
+    if (record.isCurrent || !record.id)
+        return;
+    const std::optional<EmploymentRecord> edited = HistoricalRecordDialog::ask(
+        {record.employeeId, record.companyId, detail.currentRecord, record}, m_host);
+    if (!edited)
+        return;
+    try {
+        EmploymentHistoryService::updateHistoricalRecord(database(), record, *edited);
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Could not update historical record: ") + errorText(error));
+        return;
+    }
+    m_reload();
+}
+
+void EmployeeDetailActions::deleteHistoricalRecord(const EmploymentRecord& record) {
+    if (record.isCurrent || !record.id)
+        return;
+    const bool confirmed = showConfirmDeleteDialog(
+        m_host, QStringLiteral("Delete Historical Pay Record"),
+        QStringLiteral("Delete the historical pay record effective ") +
+            formatDisplayDate(record.effectiveDate.date()) +
+            QStringLiteral(
+                "? Any bonus entries attached to this historical record will also be deleted. This "
+                "cannot be undone."),
+        QStringLiteral("Delete Record"));
+    if (!confirmed)
+        return;
+    try {
+        EmploymentHistoryService::deleteHistoricalRecord(database(), record);
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Could not delete historical record: ") + errorText(error));
+        return;
+    }
+    m_reload();
+}
+
+void EmployeeDetailActions::addNote(qint64 employeeId, std::optional<qint64> companyId) {
+    const std::optional<QString> text = showAddNoteDialog(m_host);
+    if (!text || text->isEmpty())
+        return;
+    try {
+        employee_detail::addNote(database(), employeeId, companyId, *text);
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Error saving: ") + errorText(error));
+        return;
+    }
+    m_reload();
+}
+
+void EmployeeDetailActions::uploadDocument(qint64 employeeId) {
+    QString chosen;
+    try {
+        chosen = m_pickFile(m_host);
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Could not open file picker: ") + errorText(error));
+        return;
+    }
+    if (chosen.isEmpty())
+        return;
+    if (!QFileInfo(chosen).isFile()) {
+        notify(QStringLiteral("Selected file could not be read."));
+        return;
+    }
+    try {
+        recordStoredCopy(employeeId, DocumentStore::store(DocumentOwner::Employee, employeeId, chosen));
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Upload failed: ") + errorText(error));
+        return;
+    }
+    m_reload();
+}
+
+void EmployeeDetailActions::openDocument(const EmployeeDocument& document) {
+    if (document.filePath.isEmpty()) {
+        notify(QStringLiteral("No file path stored for this document."));
+        return;
+    }
+    if (!QFileInfo::exists(document.filePath)) {
+        notify(QStringLiteral("File no longer exists at: ") + document.filePath);
+        return;
+    }
+    const PlatformResult result = m_context.platform.openFile(document.filePath);
+    if (!result.ok)
+        notify(QStringLiteral("Could not open file: ") + result.message);
+}
+
+} // namespace vexlow::employee_detail

@@ -1,0 +1,61 @@
+#include "features/employees/employee_detail_cards.h"
+
+#include "shared/theme/app_theme.h"
+
+#include <QListView>
+#include <QPainter>
+
+namespace vexlow::employee_detail {
+namespace {
+
+constexpr int kBorder = 1;
+
+} // namespace
+
+CardDelegate::CardDelegate(QListView* view, bool alternating)
+    : QStyledItemDelegate(view), m_view(view), m_alternating(alternating) {}
+
+void CardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    painter->save();
+    const bool grey = m_alternating && index.row() % 2 == 1;
+    const QRect box = option.rect.adjusted(0, 0, -kBorder, -kBorder);
+    painter->fillRect(box, QColor(grey ? AppTheme::kAlternateRow : AppTheme::kWhite));
+    painter->setPen(QColor(AppTheme::kFrameGrey));
+    painter->drawRect(box);
+    painter->restore();
+
+    painter->save();
+    painter->setClipRect(option.rect);
+    paintContent(painter, contentRect(option.rect), index);
+    painter->restore();
+}
+
+QSize CardDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const {
+    const int width = m_view->viewport()->width();
+    const int contentWidth = qMax(1, width - 2 * kPadding - kBorder);
+    return {width, contentHeight(index, contentWidth) + 2 * kPadding + kBorder};
+}
+
+QRect CardDelegate::contentRect(const QRect& rowRect) {
+    return rowRect.adjusted(kPadding, kPadding, -kPadding - kBorder, -kPadding - kBorder);
+}
+
+QListView* cardList(QAbstractItemModel* model, CardDelegate* delegate, QListView* view) {
+    model->setParent(view);
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setResizeMode(QListView::Adjust);
+    view->setUniformItemSizes(false);
+    view->setMouseTracking(true);
+    return view;
+}
+
+int wrappedHeight(const QFont& font, const QString& text, int width) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
+} // namespace vexlow::employee_detail

@@ -1,0 +1,173 @@
+#include "features/employees/employee_detail_queries.h"
+
+#include "core/database/database_helper.h"
+#include "core/database/record_writer.h"
+#include "core/errors.h"
+#include "core/models/row_reader.h"
+#include "core/services/ssp_cost_inputs.h"
+#include "core/services/ssp_reporting_service.h"
+#include "core/utils/date_time.h"
+#include "core/utils/labour_cost_calculator.h"
+
+#include <QDebug>
+
+namespace vexlow::employee_detail {
+namespace {
+
+const QString kEmployeeEntity = QStringLiteral("employee");
+
+std::optional<Employee> findEmployee(SqliteConnection& connection, qint64 employeeId) {
+    const Rows rows = connection.query(QStringLiteral("SELECT * FROM employees WHERE id = ?"), {employeeId});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return Employee::fromMap(rows.first());
+}
+
+QList<EmploymentRecord> historyAt(SqliteConnection& connection, qint64 employeeId, qint64 companyId) {
+    QList<EmploymentRecord> history;
+    for (const Row& row : connection.query(
+             QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
+                            "ORDER BY effective_date DESC, id DESC"),
+             {employeeId, companyId}))
+        history.append(EmploymentRecord::fromMap(row));
+    return history;
+}
+
+std::optional<EmploymentRecord> currentRecordAt(SqliteConnection& connection, qint64 employeeId,
+                                                qint64 companyId) {
+    const Rows rows = connection.query(
+        QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
+                       "AND is_current = 1 ORDER BY id LIMIT 1"),
+        {employeeId, companyId});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return EmploymentRecord::fromMap(rows.first());
+}
+
+QList<AuditLogEntry> auditEntries(SqliteConnection& connection, qint64 employeeId) {
+    QList<AuditLogEntry> entries;
+    for (const Row& row :
+         connection.query(QStringLiteral("SELECT * FROM audit_log WHERE entity_type = ? AND entity_id = ? "
+                                         "ORDER BY created_at DESC, id DESC"),
+                          {kEmployeeEntity, employeeId}))
+        entries.append(AuditLogEntry::fromMap(row));
+    return entries;
+}
+
+QList<EmployeeNote> notes(SqliteConnection& connection, qint64 employeeId) {
+    QList<EmployeeNote> result;
+    for (const Row& row : connection.query(
+             QStringLiteral("SELECT note_text, created_at FROM employee_notes WHERE employee_id = ? "
+                            "ORDER BY created_at DESC, id DESC"),
+             {employeeId}))
+        result.append({rows::requireText(row, "note_text"), rows::requireDate(row, "created_at")});
+    return result;
+}
+
+QList<EmployeeDocument> documents(SqliteConnection& connection, qint64 employeeId) {
+    QList<EmployeeDocument> result;
+    for (const Row& row :
+         connection.query(QStringLiteral("SELECT * FROM employee_documents WHERE employee_id = ? "
+                                         "ORDER BY uploaded_at DESC, id DESC"),
+                          {employeeId}))
+        result.append({rows::requireText(row, "document_name"), rows::requireText(row, "document_type"),
+                       rows::optionalText(row, "file_path").value_or(QString()),
+                       rows::readBool(row, "is_sensitive"), rows::requireDate(row, "uploaded_at")});
+    return result;
+}
+
+QList<ProjectAssignment> assignments(SqliteConnection& connection, qint64 employeeId) {
+    QList<ProjectAssignment> result;
+    for (const Row& row : connection.query(
+             QStringLiteral("SELECT p.project_name, p.status, a.assigned_from, a.assigned_to, "
+                            "a.allocated_hours, a.actual_hours, a.role_on_project "
+                            "FROM project_employee_assignments a JOIN projects p ON p.id = a.project_id "
+                            "WHERE a.employee_id = ? ORDER BY a.assigned_from DESC, a.id DESC"),
+             {employeeId}))
+        result.append({rows::requireText(row, "project_name"), rows::requireText(row, "status"),
+                       rows::optionalDate(row, "assigned_from"), rows::optionalDate(row, "assigned_to"),
+                       rows::optionalNumber(row, "allocated_hours"),
+                       rows::optionalNumber(row, "actual_hours").value_or(0),
+                       rows::optionalText(row, "role_on_project")});
+    return result;
+}
+
+// A broken rate table must not hide the rest of the employee, so a failed cost is only logged.
+std::optional<LabourCostBreakdown> periodCost(const EmployeeDetail& detail, const QString& period) {
+    if (!detail.currentRecord || !detail.defaults)
+        return std::nullopt;
+    try {
+        return LabourCostCalculator::forPeriod(
+            SspReportingService::annualEmployeeCost(detail.employee, *detail.currentRecord, *detail.defaults),
+            period);
+    } catch (const VexlowError& error) {
+        qWarning() << "Employee cost could not be calculated:" << error.message();
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, const DetailRequest& request) {
+    const std::optional<Employee> employee = findEmployee(connection, request.employeeId);
+    if (!employee)
+        return std::nullopt;
+    EmployeeDetail detail;
+    detail.employee = *employee;
+    detail.companyId = request.companyId;
+    if (request.companyId) {
+        detail.currentRecord = currentRecordAt(connection, request.employeeId, *request.companyId);
+        detail.history = historyAt(connection, request.employeeId, *request.companyId);
+        detail.defaults = request.defaults;
+    }
+    if (detail.currentRecord)
+        detail.bonuses = currentBonusLines(connection, detail.currentRecord->id);
+    detail.cost = periodCost(detail, request.costPeriod);
+    detail.auditEntries = auditEntries(connection, request.employeeId);
+    detail.notes = notes(connection, request.employeeId);
+    detail.documents = documents(connection, request.employeeId);
+    detail.assignments = assignments(connection, request.employeeId);
+    return detail;
+}
+
+QString historicalRecordAddedNote(const EmploymentRecord& record) {
+    return QStringLiteral("Historical pay record added: ") + record.jobTitle + QStringLiteral(" @ £") +
+           QString::number(record.payRate, 'f', 2) + QStringLiteral(" from ") +
+           formatDisplayDate(record.effectiveDate.date());
+}
+
+qint64 addHistoricalRecord(SqliteConnection& connection, const EmploymentRecord& record) {
+    Row values = record.toMap();
+    values.remove(QStringLiteral("id"));
+    values.insert(QStringLiteral("is_current"), 0);
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    const qint64 id = insertRow(connection, QStringLiteral("employment_records"), values);
+    DatabaseHelper::instance().logAudit(QStringLiteral("historical_record_added"), record.employeeId,
+                                        kEmployeeEntity, record.companyId, &connection,
+                                        historicalRecordAddedNote(record));
+    transaction.commit();
+    return id;
+}
+
+void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
+             const QString& text) {
+    connection.execute(QStringLiteral("INSERT INTO employee_notes (employee_id, company_id, note_text, "
+                                      "created_at) VALUES (?, ?, ?, ?)"),
+                       {employeeId, rows::stored(companyId), text, toIsoLocal(QDateTime::currentDateTime())});
+}
+
+void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDocument& document) {
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    connection.execute(
+        QStringLiteral(
+            "INSERT INTO employee_documents (employee_id, document_name, document_type, file_path, "
+            "file_size, is_sensitive, uploaded_at) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+        {employeeId, document.originalName, document.type, document.path, document.size,
+         toIsoLocal(QDateTime::currentDateTime())});
+    DatabaseHelper::instance().logAudit(QStringLiteral("document_uploaded"), employeeId, kEmployeeEntity,
+                                        std::nullopt, &connection,
+                                        QStringLiteral("Document uploaded: ") + document.originalName);
+    transaction.commit();
+}
+
+} // namespace vexlow::employee_detail

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "core/models/audit_log_entry.h"
+#include "core/models/bonus_line.h"
+#include "core/models/company_defaults.h"
+#include "core/models/employee.h"
+#include "core/models/employment_record.h"
+#include "core/services/document_store.h"
+#include "core/utils/labour_cost_breakdown.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace vexlow::employee_detail {
+
+struct ProjectAssignment {
+    QString projectName;
+    QString status;
+    std::optional<QDateTime> assignedFrom;
+    std::optional<QDateTime> assignedTo;
+    std::optional<double> allocatedHours;
+    double actualHours = 0;
+    std::optional<QString> role;
+};
+
+struct EmployeeNote {
+    QString text;
+    QDateTime createdAt;
+};
+
+struct EmployeeDocument {
+    QString name;
+    QString type;
+    QString filePath;
+    bool isSensitive = false;
+    QDateTime uploadedAt;
+};
+
+// Everything the detail screen shows about one employee, seen from the active company. Without an
+// active company there is no current record, history, defaults or cost.
+struct EmployeeDetail {
+    Employee employee;
+    std::optional<qint64> companyId;
+    std::optional<EmploymentRecord> currentRecord;
+    QList<EmploymentRecord> history; // current record included, greatest effective date first
+    std::optional<CompanyDefaults> defaults;
+    QList<BonusLine> bonuses; // current bonus lines of the current record
+    // The annual model with the tax year's confirmed SSP, as averages of the chosen period; none
+    // without a current record or without company defaults.
+    std::optional<LabourCostBreakdown> cost;
+    QList<AuditLogEntry> auditEntries; // entity type "employee" only, newest first
+    QList<EmployeeNote> notes;         // newest first, from every company
+    QList<EmployeeDocument> documents; // newest first
+    QList<ProjectAssignment> assignments;
+};
+
+struct DetailRequest {
+    qint64 employeeId = 0;
+    std::optional<qint64> companyId;
+    std::optional<CompanyDefaults> defaults; // the company's defaults in force
+    QString costPeriod = QStringLiteral("monthly");
+};
+
+// None when there is no such employee.
+std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, const DetailRequest& request);
+
+// "Historical pay record added: Joiner @ £12.50 from 06/04/2024".
+QString historicalRecordAddedNote(const EmploymentRecord& record);
+
+// Stores a back-filled pay version (never current) with its audit row, both or neither.
+qint64 addHistoricalRecord(SqliteConnection& connection, const EmploymentRecord& record);
+// Notes carry no audit row; `companyId` is none when no company is active.
+void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
+             const QString& text);
+// Records a stored copy of an uploaded document with its audit row, both or neither.
+void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDocument& document);
+
+} // namespace vexlow::employee_detail

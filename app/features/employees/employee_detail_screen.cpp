@@ -1,0 +1,213 @@
+#include "features/employees/employee_detail_screen.h"
+
+#include "core/database/database_helper.h"
+#include "core/errors.h"
+#include "core/services/app_state.h"
+#include "features/employees/employee_detail_audit_tab.h"
+#include "features/employees/employee_detail_cost_tab.h"
+#include "features/employees/employee_detail_documents_tab.h"
+#include "features/employees/employee_detail_employment_tab.h"
+#include "features/employees/employee_detail_icons.h"
+#include "features/employees/employee_detail_notes_tab.h"
+#include "features/employees/employee_detail_personal_tab.h"
+#include "features/employees/employee_detail_projects_tab.h"
+#include "features/employees/sickness_tab.h"
+#include "shared/controls/empty_state.h"
+#include "shared/controls/notice_bar.h"
+#include "shared/controls/vx_solid_tab_bar.h"
+#include "shared/navigation/page_stack.h"
+#include "shared/theme/app_icons.h"
+#include "shared/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vexlow {
+
+using namespace employee_detail;
+
+namespace {
+
+enum View { NotFoundView, DetailView };
+
+// The "Sickness & SSP" tab, made once per screen and kept across reloads; every sickness change
+// reloads the screen, so the cost summary follows.
+QWidget* createSicknessTab(const AppContext& context, qint64 employeeId, std::function<void()> reloadScreen) {
+    auto* tab = new SicknessTab(context, employeeId);
+    tab->setObjectName(QStringLiteral("sickness-tab"));
+    QObject::connect(tab, &SicknessTab::recordsChanged, tab, std::move(reloadScreen));
+    return tab;
+}
+
+QWidget* notFoundView() {
+    return new EmptyState(QStringLiteral("Employee not found"), glyphIcon(Glyph::Inbox));
+}
+
+} // namespace
+
+const QStringList& EmployeeDetailScreen::tabTitles() {
+    static const QStringList kTitles{QStringLiteral("Personal"),       QStringLiteral("Employment"),
+                                     QStringLiteral("Cost Summary"),   QStringLiteral("Projects"),
+                                     QStringLiteral("Notes"),          QStringLiteral("Documents"),
+                                     QStringLiteral("Sickness & SSP"), QStringLiteral("Audit Log")};
+    return kTitles;
+}
+
+EmployeeDetailScreen::EmployeeDetailScreen(const AppContext& context, qint64 employeeId, QWidget* parent)
+    : QWidget(parent), m_context(context), m_employeeId(employeeId),
+      m_actions(std::make_unique<EmployeeDetailActions>(context, this, [this] { reload(); })),
+      m_title(new QLabel(QStringLiteral("Employee"))), m_edit(new QPushButton(QStringLiteral("Edit"))),
+      m_views(new QStackedWidget) {
+    setObjectName(QStringLiteral("employee-detail-screen"));
+    m_views->insertWidget(NotFoundView, notFoundView());
+    m_views->insertWidget(DetailView, detailView());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(titleBar());
+    layout->addWidget(m_views, 1);
+    reload();
+}
+
+EmployeeDetailScreen::~EmployeeDetailScreen() = default;
+
+QWidget* EmployeeDetailScreen::titleBar() {
+    auto* back = new QToolButton;
+    back->setObjectName(QStringLiteral("detail-back"));
+    back->setIcon(QIcon(icons::tinted(icons::arrowLeft(), 16, Qt::white)));
+    back->setToolTip(QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] { PageStack::close(this); });
+
+    m_title->setObjectName(QStringLiteral("detail-title"));
+    AppTheme::setTextStyle(m_title, AppTheme::TextStyle::Headline);
+    m_edit->setObjectName(QStringLiteral("detail-edit"));
+    m_edit->setIcon(glyphIcon(Glyph::Edit));
+    connect(m_edit, &QPushButton::clicked, this, [this] { emit editRequested(m_employeeId); });
+
+    auto* bar = new QWidget;
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setProperty("band", QStringLiteral("navy"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(8, 6, 12, 6);
+    layout->addWidget(back);
+    layout->addWidget(m_title, 1);
+    layout->addWidget(m_edit);
+    return bar;
+}
+
+QWidget* EmployeeDetailScreen::detailView() {
+    m_tabs = new QStackedWidget;
+    m_tabs->setObjectName(QStringLiteral("detail-tabs"));
+    for (int index = 0; index < tabTitles().size(); ++index)
+        m_tabs->addWidget(index == Sickness ? createSicknessTab(m_context, m_employeeId, [this] { reload(); })
+                                            : new QWidget);
+    m_tabBar = new VxSolidTabBar(tabTitles(), m_tabs);
+    m_tabBar->setObjectName(QStringLiteral("detail-tab-bar"));
+    connect(m_tabBar, &VxSolidTabBar::currentChanged, this, [this](int index) { m_selectedTab = index; });
+
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tabBar);
+    layout->addWidget(m_tabs, 1);
+    return view;
+}
+
+void EmployeeDetailScreen::selectTab(int index) {
+    if (index >= 0 && index < tabTitles().size())
+        m_tabBar->setCurrentIndex(index);
+}
+
+void EmployeeDetailScreen::setFilePicker(EmployeeDetailActions::FilePicker picker) {
+    m_actions->setFilePicker(std::move(picker));
+}
+
+DetailRequest EmployeeDetailScreen::request() const {
+    DetailRequest request;
+    request.employeeId = m_employeeId;
+    request.costPeriod = m_costPeriod;
+    if (const std::optional<Company>& company = m_context.state.activeCompany(); company && company->id) {
+        request.companyId = company->id;
+        request.defaults = m_context.state.getCompanyDefaults(*company->id);
+    }
+    return request;
+}
+
+void EmployeeDetailScreen::reload() {
+    try {
+        m_detail = loadEmployeeDetail(DatabaseHelper::instance().database(), request());
+    } catch (const VexlowError& error) {
+        NoticeBar::of(this)->show(QStringLiteral("Error loading: ") + error.message(),
+                                  EmployeeDetailActions::kNoticeMs);
+        return;
+    }
+    if (m_detail)
+        showDetail();
+    else
+        showNotFound();
+}
+
+void EmployeeDetailScreen::showNotFound() {
+    m_title->setText(QStringLiteral("Employee"));
+    m_edit->hide();
+    m_views->setCurrentIndex(NotFoundView);
+}
+
+void EmployeeDetailScreen::showDetail() {
+    const EmployeeDetail& detail = *m_detail;
+    m_title->setText(detail.employee.displayName());
+    m_edit->show();
+    const int selected = m_selectedTab;
+    {
+        // Swapping pages moves the stack's current page; the user's choice is restored below.
+        const QSignalBlocker blocker(m_tabBar);
+        replaceTab(Personal, new PersonalTab(detail.employee, m_context.state));
+        replaceTab(Employment,
+                   new EmploymentTab(detail, {[this] { m_actions->addHistoricalRecord(*m_detail); },
+                                              [this](const EmploymentRecord& record) {
+                                                  m_actions->editHistoricalRecord(*m_detail, record);
+                                              },
+                                              [this](const EmploymentRecord& record) {
+                                                  m_actions->deleteHistoricalRecord(record);
+                                              }}));
+        replaceTab(CostSummary, new CostSummaryTab(detail, m_costPeriod, [this](const QString& period) {
+                       chooseCostPeriod(period);
+                   }));
+        replaceTab(Projects, new ProjectsTab(detail.assignments));
+        replaceTab(Notes, new NotesTab(detail.notes,
+                                       [this] { m_actions->addNote(m_employeeId, m_detail->companyId); }));
+        replaceTab(Documents,
+                   new DocumentsTab(
+                       detail.documents, [this] { m_actions->uploadDocument(m_employeeId); },
+                       [this](const EmployeeDocument& document) { m_actions->openDocument(document); }));
+        replaceTab(AuditLog, new AuditLogTab(detail.auditEntries));
+        m_tabs->setCurrentIndex(selected);
+    }
+    m_selectedTab = selected;
+    m_tabBar->setCurrentIndex(selected);
+    m_views->setCurrentIndex(DetailView);
+}
+
+// The old page may be running the very callback that led here, so it is deleted later.
+void EmployeeDetailScreen::replaceTab(int index, QWidget* tab) {
+    QWidget* old = m_tabs->widget(index);
+    m_tabs->insertWidget(index, tab);
+    m_tabs->removeWidget(old);
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+}
+
+void EmployeeDetailScreen::chooseCostPeriod(const QString& period) {
+    m_costPeriod = period;
+    reload();
+}
+
+} // namespace vexlow

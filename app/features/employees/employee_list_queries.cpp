@@ -1,0 +1,25 @@
+#include "features/employees/employee_list_queries.h"
+
+#include "core/database/database_helper.h"
+#include "core/errors.h"
+#include "core/services/app_state.h"
+
+#include <QDebug>
+
+namespace vexlow {
+
+std::optional<QList<EmployeeCostRow>> EmployeeListQueries::loadActiveCompanyEmployees(const AppState& state,
+                                                                                      const QString& period) {
+    const std::optional<Company>& company = state.activeCompany();
+    if (!company || !company->id)
+        return std::nullopt;
+    try {
+        return EmployeeCostRows::load(DatabaseHelper::instance().database(), *company->id,
+                                      state.getCompanyDefaults(*company->id), period, QDate::currentDate());
+    } catch (const VexlowError& error) {
+        qWarning() << "Employee list not loaded:" << error.message();
+        return QList<EmployeeCostRow>{};
+    }
+}
+
+} // namespace vexlow

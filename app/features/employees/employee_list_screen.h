@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shared/app_context.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace vexlow {
+
+class EmployeeListFilter;
+class EmployeeListModel;
+class EmployeeListView;
+
+// The "Employees" page: the active company's employees with pay rate, true cost for a chosen period
+// and status; search, status filter and sort apply at once, a new period recomputes every cost.
+// Adding and opening an employee are requests: whoever shows the page opens the wizard or the detail
+// page and calls reload() when it closes.
+class EmployeeListScreen final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EmployeeListScreen)
+
+public:
+    explicit EmployeeListScreen(const AppContext& context, QWidget* parent = nullptr);
+
+    // Reads the employees and their costs again; runs by itself once the page is first shown.
+    void reload();
+
+signals:
+    void addEmployeeRequested();
+    void employeeOpened(qint64 employeeId);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildActionToolbar();
+    QWidget* buildFilterToolbar();
+    void choosePeriod(const QVariant& value);
+    void refreshBody();
+
+    AppContext m_context;
+    EmployeeListModel* m_model;
+    EmployeeListFilter* m_filter;
+    EmployeeListView* m_view;
+    QString m_period = QStringLiteral("monthly");
+    QString m_emptyMessage;
+    bool m_loadScheduled = false;
+};
+
+} // namespace vexlow

@@ -1,0 +1,285 @@
+#include "features/employees/historical_record_dialog.h"
+
+#include "shared/controls/form_row.h"
+#include "shared/controls/notice_bar.h"
+#include "shared/controls/vx_currency_field.h"
+#include "shared/controls/vx_date_field.h"
+#include "shared/controls/vx_dropdown.h"
+#include "shared/controls/vx_text_field.h"
+#include "shared/theme/app_theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+constexpr double kDefaultHours = 40;
+constexpr double kDefaultWorkingDays = 5;
+constexpr double kDefaultMultiplier = 1.5;
+const QString kSalary = QStringLiteral("salary");
+
+// The longest leading part of `text` that reads as a plain decimal number.
+QString decimalPrefix(const QString& text) {
+    static const QRegularExpression kDecimal(QStringLiteral("^\\d*(\\.\\d*)?"));
+    return kDecimal.match(text).captured(0);
+}
+
+std::optional<double> parsed(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QString numberText(double value) {
+    return QString::number(value, 'g', 12);
+}
+
+VxTextField* numericField(const char* name, const QString& text) {
+    auto* field = new VxTextField;
+    field->setObjectName(QLatin1String(name));
+    field->setInputFilter(decimalPrefix);
+    field->setKeyboardHints(Qt::ImhFormattedNumbersOnly);
+    field->setText(text);
+    return field;
+}
+
+VxTextField::Validator numberCheck(bool (*accepts)(double), const QString& message) {
+    return [accepts, message](const QString& text) {
+        const std::optional<double> value = parsed(text);
+        return value && accepts(*value) ? QString() : message;
+    };
+}
+
+// The terms the form does not show, for a version added without a current one to copy them from.
+EmploymentRecord standardTerms() {
+    EmploymentRecord record;
+    record.holidayEntitlement = 28;
+    record.holidayCalcMethod = QStringLiteral("fixed_days");
+    record.employerPensionPct = 3;
+    record.pensionBasis = QStringLiteral("qualifying");
+    return record;
+}
+
+QWidget* titleBand(const QString& title) {
+    auto* band = new QWidget;
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setProperty("band", QStringLiteral("navy"));
+    auto* text = new QLabel(title);
+    text->setObjectName(QStringLiteral("dialog-title"));
+    AppTheme::setTextStyle(text, AppTheme::TextStyle::Headline);
+    auto* layout = new QHBoxLayout(band);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addWidget(text);
+    return band;
+}
+
+QLabel* greyText(const QString& text, int pixelSize) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #444444; font-size: %1px;").arg(pixelSize));
+    return label;
+}
+
+// A drop-down showing no choice (a stored value it does not offer) reports the fallback.
+QString chosenOr(const VxDropdown* dropdown, const QString& fallback) {
+    const QString value = dropdown->selectedValue().toString();
+    return value.isEmpty() ? fallback : value;
+}
+
+QDateTime midnight(const QDate& date) {
+    return QDateTime(date, QTime(0, 0));
+}
+
+} // namespace
+
+HistoricalRecordDialog::HistoricalRecordDialog(Setup setup, QWidget* parent)
+    : QDialog(parent), m_setup(std::move(setup)) {
+    setObjectName(QStringLiteral("historical-record-dialog"));
+    const QString title = isEditMode() ? QStringLiteral("Edit Historical Pay Record")
+                                       : QStringLiteral("Add Historical Pay Record");
+    setWindowTitle(title);
+    setModal(true);
+    setFixedWidth(kWidth);
+    setMaximumHeight(kMaxHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(titleBand(title));
+    layout->addWidget(form(), 1);
+    layout->addWidget(buttons());
+    fillFrom(baseRecord());
+}
+
+const std::optional<EmploymentRecord>& HistoricalRecordDialog::baseRecord() const {
+    return isEditMode() ? m_setup.recordToEdit : m_setup.currentRecord;
+}
+
+QWidget* HistoricalRecordDialog::form() {
+    m_jobTitle = new VxTextField;
+    m_jobTitle->setObjectName(QStringLiteral("job-title"));
+    m_jobTitle->setValidator([](const QString& text) {
+        return text.trimmed().isEmpty() ? QStringLiteral("Required") : QString();
+    });
+    m_payType = new VxDropdown({{QStringLiteral("hourly"), QStringLiteral("Hourly")},
+                                {kSalary, QStringLiteral("Salary")},
+                                {QStringLiteral("day_rate"), QStringLiteral("Day rate")}});
+    m_payType->setObjectName(QStringLiteral("pay-type"));
+    m_payRate = new VxCurrencyField;
+    m_payRate->setObjectName(QStringLiteral("pay-rate"));
+    m_payRate->setValidator(
+        numberCheck([](double value) { return value > 0; }, QStringLiteral("Enter a valid rate")));
+    m_payPeriod = new VxDropdown({{QStringLiteral("weekly"), QStringLiteral("Weekly")},
+                                  {QStringLiteral("fortnightly"), QStringLiteral("Fortnightly")},
+                                  {QStringLiteral("monthly"), QStringLiteral("Monthly")},
+                                  {QStringLiteral("annual"), QStringLiteral("Annual")}});
+    m_payPeriod->setObjectName(QStringLiteral("pay-period"));
+    m_hours = numericField("hours", {});
+    m_workingDays = numericField("working-days", {});
+    m_overtimeHours = numericField("overtime-hours", {});
+    m_overtimeHours->setValidator(
+        numberCheck([](double value) { return value >= 0; }, QStringLiteral("Enter zero or more")));
+    m_overtimeMultiplier = numericField("overtime-multiplier", {});
+    m_overtimeMultiplier->setValidator(
+        numberCheck([](double value) { return value > 0; }, QStringLiteral("Enter a valid multiplier")));
+    m_effectiveDate = new VxDateField;
+    m_effectiveDate->setObjectName(QStringLiteral("effective-date"));
+    m_toDate = new VxDateField;
+    m_toDate->setObjectName(QStringLiteral("to-date"));
+    m_payPeriodRow = new FormRow(QStringLiteral("Pay period"), m_payPeriod);
+    connect(m_payType, &VxDropdown::valueChosen, this,
+            [this](const QVariant& type) { m_payPeriodRow->setVisible(type.toString() == kSalary); });
+
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(8);
+    layout->addWidget(greyText(isEditMode() ? QStringLiteral("Update this past pay rate. The current active "
+                                                             "record is not affected.")
+                                            : QStringLiteral("Back-fill a past pay rate. Does not affect the "
+                                                             "current active record."),
+                               11));
+    const QList<QWidget*> rows{
+        new FormRow(QStringLiteral("Job title"), m_jobTitle, true),
+        new FormRow(QStringLiteral("Pay type"), m_payType),
+        new FormRow(QStringLiteral("Pay rate"), m_payRate, true),
+        m_payPeriodRow,
+        new FormRow(QStringLiteral("Hours/week"), m_hours),
+        new FormRow(QStringLiteral("Working days/week"), m_workingDays),
+        new FormRow(QStringLiteral("Regular overtime hrs/week"), m_overtimeHours),
+        new FormRow(QStringLiteral("Overtime multiplier"), m_overtimeMultiplier),
+        divider,
+        new FormRow(QStringLiteral("Pay effective from"), m_effectiveDate, true),
+        new FormRow(QStringLiteral("To date"), m_toDate),
+    };
+    for (QWidget* row : rows)
+        layout->addWidget(row);
+    layout->addWidget(greyText(QStringLiteral("Leave \"To date\" blank if the end date is unknown."), 10));
+    layout->addStretch(1);
+    return body;
+}
+
+QWidget* HistoricalRecordDialog::buttons() {
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("dialog-cancel"));
+    auto* save =
+        new QPushButton(isEditMode() ? QStringLiteral("Save Changes") : QStringLiteral("Save Record"));
+    save->setObjectName(QStringLiteral("dialog-save"));
+    save->setDefault(true);
+    AppTheme::setButtonKind(save, AppTheme::ButtonKind::Filled);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save, &QPushButton::clicked, this, &HistoricalRecordDialog::save);
+
+    auto* band = new QWidget;
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setProperty("band", QStringLiteral("frame"));
+    auto* layout = new QHBoxLayout(band);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addStretch(1);
+    layout->addWidget(cancel);
+    layout->addWidget(save);
+    return band;
+}
+
+void HistoricalRecordDialog::fillFrom(const std::optional<EmploymentRecord>& base) {
+    m_payRate->setText(QStringLiteral("0.00"));
+    m_payType->setSelectedValue(base ? base->payType : QStringLiteral("hourly"));
+    m_payPeriod->setSelectedValue(base ? base->payPeriod : QStringLiteral("monthly"));
+    m_hours->setText(numberText(base ? base->contractedHoursPerWeek : kDefaultHours));
+    m_workingDays->setText(numberText(base ? base->workingDaysPerWeek : kDefaultWorkingDays));
+    m_overtimeHours->setText(numberText(base ? base->regularOvertimeHoursPerWeek : 0));
+    m_overtimeMultiplier->setText(
+        numberText(base ? base->overtimeRateMultiplier.value_or(kDefaultMultiplier) : kDefaultMultiplier));
+    m_payPeriodRow->setVisible(m_payType->selectedValue().toString() == kSalary);
+    if (base)
+        m_jobTitle->setText(base->jobTitle);
+    if (!isEditMode())
+        return;
+    const EmploymentRecord& edited = *m_setup.recordToEdit;
+    m_payRate->setText(QString::number(edited.payRate, 'f', 2));
+    m_effectiveDate->setDate(edited.effectiveDate.date());
+    m_toDate->setDate(edited.endDate ? std::optional<QDate>(edited.endDate->date()) : std::nullopt);
+}
+
+bool HistoricalRecordDialog::validateFields() {
+    bool valid = true;
+    for (VxTextField* field : {m_jobTitle, m_payRate, m_overtimeHours, m_overtimeMultiplier})
+        valid = field->validate() && valid;
+    return valid;
+}
+
+void HistoricalRecordDialog::showNotice(const QString& text) {
+    NoticeBar::of(this)->show(text, kNoticeMs);
+}
+
+void HistoricalRecordDialog::save() {
+    if (!validateFields())
+        return;
+    if (!m_effectiveDate->date()) {
+        showNotice(QStringLiteral("Pay effective from date is required."));
+        return;
+    }
+    if (m_toDate->date() && *m_toDate->date() < *m_effectiveDate->date()) {
+        showNotice(QStringLiteral("To date cannot be before the effective date."));
+        return;
+    }
+    m_result = buildRecord();
+    accept();
+}
+
+EmploymentRecord HistoricalRecordDialog::buildRecord() const {
+    // The terms the form does not show come from the base version unchanged.
+    EmploymentRecord record = baseRecord().value_or(standardTerms());
+    record.id = isEditMode() ? m_setup.recordToEdit->id : std::nullopt;
+    record.employeeId = m_setup.employeeId;
+    record.companyId = m_setup.companyId;
+    record.isCurrent = false;
+    record.jobTitle = m_jobTitle->text().trimmed();
+    record.payType = chosenOr(m_payType, QStringLiteral("hourly"));
+    record.payRate = parsed(m_payRate->text()).value_or(0);
+    record.payPeriod = chosenOr(m_payPeriod, QStringLiteral("monthly"));
+    record.contractedHoursPerWeek = parsed(m_hours->text()).value_or(kDefaultHours);
+    record.workingDaysPerWeek = parsed(m_workingDays->text()).value_or(kDefaultWorkingDays);
+    record.regularOvertimeHoursPerWeek = parsed(m_overtimeHours->text()).value_or(0);
+    record.overtimeRateMultiplier = parsed(m_overtimeMultiplier->text()).value_or(kDefaultMultiplier);
+    record.effectiveDate = midnight(*m_effectiveDate->date());
+    record.endDate = m_toDate->date() ? std::optional<QDateTime>(midnight(*m_toDate->date())) : std::nullopt;
+    record.startDate = isEditMode() ? m_setup.recordToEdit->startDate : record.effectiveDate;
+    return record;
+}
+
+std::optional<EmploymentRecord> HistoricalRecordDialog::ask(Setup setup, QWidget* parent) {
+    HistoricalRecordDialog dialog(std::move(setup), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.result();
+}
+
+} // namespace vexlow

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+
+namespace vexlow {
+
+// One sickness record as its card shows it.
+struct SicknessCard {
+    Row row;
+    QString title;    // "dd/MM/yyyy – dd/MM/yyyy"
+    QString subtitle; // days absent, SSP days when recorded, status and amount
+    QString notes;
+    qint64 qualifyingDays = 0;
+    bool paid = false;
+    double amount = 0;
+
+    // Throws ConversionError when the row cannot be read as a sickness record.
+    static SicknessCard fromRow(const Row& row);
+};
+
+// The sickness records of one employee at one company, in the order loaded (newest start first).
+class SicknessListModel final : public QAbstractListModel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SicknessListModel)
+
+public:
+    enum Role { SubtitleRole = Qt::UserRole + 1, NotesRole, RowRole };
+
+    explicit SicknessListModel(QObject* parent = nullptr);
+
+    // Throws ConversionError, keeping the records shown so far, when a row cannot be read.
+    void setRows(const Rows& rows);
+    const Row& rowAt(int index) const { return m_cards.at(index).row; }
+
+    // "N working days absent    •    SSP paid: £P    •    Estimated, unpaid: £E".
+    QString totalsText() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<SicknessCard> m_cards;
+};
+
+} // namespace vexlow

@@ -1,0 +1,58 @@
+#include "features/employees/sickness_ssp_guidance.h"
+
+#include "platform/platform_services.h"
+#include "shared/controls/field_group.h"
+#include "shared/controls/notice_bar.h"
+#include "shared/theme/app_theme.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+constexpr int kNoticeMs = 4000;
+
+QLabel* rulesText() {
+    auto* text = new QLabel(QStringLiteral(
+        "From 6 April 2026: the lower of £123.25/week or 80% of average weekly earnings. Payable from the "
+        "first "
+        "full qualifying working day; no minimum earnings threshold. Average earnings normally use the "
+        "relevant "
+        "8-week pay period. Maximum 28 weeks across linked absences (8 weeks or less apart); linked periods "
+        "over "
+        "3 years can end entitlement. Fit notes can be required after more than 7 consecutive calendar days. "
+        "Check eligibility, linked periods and any remaining entitlement with payroll. For changing work "
+        "patterns, older dates or transitional cases, record the payroll-confirmed amount."));
+    text->setObjectName(QStringLiteral("ssp-guidance-text"));
+    text->setWordWrap(true);
+    AppTheme::setTextStyle(text, AppTheme::TextStyle::BodySmall);
+    return text;
+}
+
+} // namespace
+
+SspGuidance::SspGuidance(PlatformServices& platform, QWidget* parent) : QWidget(parent) {
+    auto* link = new QPushButton(QStringLiteral("GOV.UK SSP guidance"));
+    link->setObjectName(QStringLiteral("ssp-guidance-link"));
+    AppTheme::setButtonKind(link, AppTheme::ButtonKind::Text);
+    connect(link, &QPushButton::clicked, this, [this, &platform] {
+        const PlatformResult result = platform.openUrl(QUrl(kGuidanceUrl));
+        if (!result.ok)
+            NoticeBar::of(this)->show(result.message, kNoticeMs);
+    });
+
+    auto* linkRow = new QWidget;
+    auto* row = new QHBoxLayout(linkRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(link);
+    row->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new FieldGroup(QStringLiteral("UK SSP rules — 2026/27"), {rulesText(), linkRow}));
+}
+
+} // namespace vexlow

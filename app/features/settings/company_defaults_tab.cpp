@@ -1,0 +1,96 @@
+#include "features/settings/company_defaults_tab.h"
+
+#include "shared/controls/field_group.h"
+#include "shared/controls/vx_dropdown.h"
+
+#include <QLabel>
+
+namespace vexlow {
+namespace {
+
+const QString kFixedDays = QStringLiteral("fixed_days");
+const QString kPercentage = QStringLiteral("percentage");
+
+const QList<NumberField>& workingHoursFields() {
+    static const QList<NumberField> fields{
+        {QStringLiteral("weekly-hours"), QStringLiteral("Default weekly hours"), NumberFormat::Plain,
+         &CompanyDefaults::defaultWeeklyHours},
+        {QStringLiteral("working-days"), QStringLiteral("Working days per week"), NumberFormat::Plain,
+         &CompanyDefaults::defaultWorkingDaysPerWeek},
+        {QStringLiteral("overtime-multiplier"), QStringLiteral("Default overtime multiplier"),
+         NumberFormat::Multiplier, &CompanyDefaults::defaultOvertimeMultiplier},
+    };
+    return fields;
+}
+
+const NumberField& holidayEntitlementField() {
+    static const NumberField field{QStringLiteral("holiday-entitlement"),
+                                   QStringLiteral("Default entitlement (days)"), NumberFormat::Plain,
+                                   &CompanyDefaults::defaultHolidayEntitlement};
+    return field;
+}
+
+const QList<NumberField>& overheadFields() {
+    static const QList<NumberField> fields{
+        {QStringLiteral("uniform-ppe"), QStringLiteral("Uniform / PPE (£)"), NumberFormat::Pounds,
+         &CompanyDefaults::defaultUniformPpe},
+        {QStringLiteral("training"), QStringLiteral("Training (£)"), NumberFormat::Pounds,
+         &CompanyDefaults::defaultTraining},
+        {QStringLiteral("tools"), QStringLiteral("Tools / equipment (£)"), NumberFormat::Pounds,
+         &CompanyDefaults::defaultTools},
+        {QStringLiteral("recruitment"), QStringLiteral("Recruitment cost (£)"), NumberFormat::Pounds,
+         &CompanyDefaults::defaultRecruitment},
+        {QStringLiteral("travel"), QStringLiteral("Travel / mileage (£)"), NumberFormat::Pounds,
+         &CompanyDefaults::defaultTravel},
+    };
+    return fields;
+}
+
+} // namespace
+
+CompanyDefaultsTab::CompanyDefaultsTab(AppState& state, QWidget* parent)
+    : DefaultsTab(state,
+                  {QStringLiteral("defaults"), QStringLiteral("No company selected"),
+                   QStringLiteral("Edit Defaults"), QStringLiteral("Save"), QIcon(), QString(), true},
+                  parent) {
+    reload();
+}
+
+QList<QWidget*> CompanyDefaultsTab::buildSections() {
+    m_holidayMethod = nullptr;
+    QList<QWidget*> workingRows;
+    for (const NumberField& field : workingHoursFields())
+        workingRows.append(numberRow(field));
+    QList<QWidget*> overheadRows;
+    for (const NumberField& field : overheadFields())
+        overheadRows.append(numberRow(field));
+    return {
+        new FieldGroup(QStringLiteral("Working Hours"), workingRows),
+        new FieldGroup(QStringLiteral("Holiday"), {numberRow(holidayEntitlementField()), holidayMethodRow()}),
+        new FieldGroup(QStringLiteral("Default Annual Overhead Costs (per employee)"), overheadRows),
+    };
+}
+
+QWidget* CompanyDefaultsTab::holidayMethodRow() {
+    const QString label = QStringLiteral("Calculation method");
+    const bool fixedDays = loadedVersion()->defaultHolidayCalcMethod == kFixedDays;
+    if (!isEditing())
+        return settingsRow(label, valueLabel(QStringLiteral("holiday-method"),
+                                             fixedDays ? QStringLiteral("Fixed days")
+                                                       : QStringLiteral("12.07% of earnings")));
+    m_holidayMethod =
+        new VxDropdown({{kFixedDays, QStringLiteral("Fixed days")}, {kPercentage, QStringLiteral("12.07%")}},
+                       fixedDays ? kFixedDays : kPercentage);
+    m_holidayMethod->setObjectName(QStringLiteral("field-holiday-method"));
+    m_holidayMethod->setFixedWidth(kSettingsFieldWidth);
+    return settingsRow(label, m_holidayMethod);
+}
+
+void CompanyDefaultsTab::save() {
+    CompanyDefaults version = typedVersion();
+    version.defaultHolidayCalcMethod = m_holidayMethod->selectedValue().toString();
+    version.effectiveDate = QDateTime::currentDateTime();
+    store(version, QStringLiteral("Defaults saved"));
+}
+
+} // namespace vexlow

@@ -1,0 +1,102 @@
+#include "features/settings/rate_history_table.h"
+
+#include "core/utils/date_time.h"
+#include "features/settings/badge_painter.h"
+#include "features/settings/settings_form.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace vexlow {
+namespace {
+
+enum Column { EffectiveDate, NiThreshold, NiRate, PensionMin, ColumnCount };
+
+constexpr int kRowHeight = 24;
+constexpr int kBadgeGap = 8;
+constexpr int kTextPadding = 12; // the cell's own margins around its text
+
+// Paints the date and, on the version in force, the "active" badge after it.
+class ActiveBadgeDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.row() != 0 || index.column() != EffectiveDate)
+            return;
+        const int textWidth = option.fontMetrics.horizontalAdvance(index.data().toString());
+        paintStatusBadge(painter,
+                         QPoint(option.rect.left() + kTextPadding + textWidth + kBadgeGap,
+                                option.rect.top() + (option.rect.height() - statusBadgeHeight()) / 2),
+                         QStringLiteral("active"));
+    }
+};
+
+} // namespace
+
+RateHistoryModel::RateHistoryModel(QList<CompanyDefaults> versions, QObject* parent)
+    : QAbstractTableModel(parent), m_versions(std::move(versions)) {}
+
+int RateHistoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_versions.size());
+}
+
+int RateHistoryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RateHistoryModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    const CompanyDefaults& version = m_versions.at(index.row());
+    switch (index.column()) {
+    case EffectiveDate:
+        return formatDisplayDate(version.effectiveDate.date());
+    case NiThreshold:
+        return displayText(NumberFormat::WholePounds, version.niSecondaryThreshold);
+    case NiRate:
+        return displayText(NumberFormat::Percent, version.employerNiRate);
+    case PensionMin:
+        return displayText(NumberFormat::Percent, version.defaultEmployerPensionPct);
+    default:
+        return {};
+    }
+}
+
+QVariant RateHistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const QStringList titles{QStringLiteral("Effective Date"), QStringLiteral("NI Threshold"),
+                                    QStringLiteral("NI Rate"), QStringLiteral("Pension Min")};
+    return titles.value(section);
+}
+
+RateHistoryTable::RateHistoryTable(const QList<CompanyDefaults>& versions, QWidget* parent)
+    : QTableView(parent) {
+    setObjectName(QStringLiteral("rate-history"));
+    setModel(new RateHistoryModel(versions, this));
+    setItemDelegate(new ActiveBadgeDelegate(this));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize RateHistoryTable::sizeHint() const {
+    const int rows = model()->rowCount();
+    const int height = horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * frameWidth();
+    return {QTableView::sizeHint().width(), height};
+}
+
+} // namespace vexlow

@@ -1,0 +1,112 @@
+#include "features/settings/settings_screen.h"
+
+#include "core/services/app_state.h"
+#include "features/shell/company_display.h"
+#include "shared/controls/vx_solid_tab_bar.h"
+#include "shared/navigation/page_stack.h"
+#include "shared/theme/app_icons.h"
+#include "shared/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+QStringList tabLabels() {
+    QStringList labels;
+    for (const SettingsTabEntry& entry : settingsTabEntries())
+        labels.append(entry.label);
+    return labels;
+}
+
+std::optional<qint64> activeCompanyId(const AppState& state) {
+    const std::optional<Company>& active = state.activeCompany();
+    return active ? active->id : std::nullopt;
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(const AppContext& context, SettingsTab initialTab,
+                               SettingsTabFactory createTab, QWidget* parent)
+    : QWidget(parent), m_context(context), m_createTab(std::move(createTab)), m_title(new QLabel),
+      m_pages(new QStackedWidget), m_tabBar(new VxSolidTabBar(tabLabels())) {
+    setObjectName(QStringLiteral("settings-screen"));
+    m_title->setObjectName(QStringLiteral("settings-title"));
+    AppTheme::setTextStyle(m_title, AppTheme::TextStyle::DisplaySmall);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(m_tabBar);
+    layout->addWidget(m_pages, 1);
+
+    m_pagesCompanyId = activeCompanyId(m_context.state);
+    rebuildPages();
+    m_tabBar->setController(m_pages);
+    m_pages->setCurrentIndex(settingsTabPosition(initialTab));
+    connect(&m_context.state, &AppState::changed, this, &SettingsScreen::refresh);
+    refresh();
+}
+
+SettingsTab SettingsScreen::currentTab() const {
+    return settingsTabEntries().at(m_pages->currentIndex()).tab;
+}
+
+QWidget* SettingsScreen::tabPage(SettingsTab tab) const {
+    return m_pages->widget(settingsTabPosition(tab));
+}
+
+QString SettingsScreen::title() const {
+    return m_title->text();
+}
+
+QWidget* SettingsScreen::buildHeader() {
+    auto* back = new QPushButton(icons::arrowLeft(), QStringLiteral("Back"));
+    back->setObjectName(QStringLiteral("settings-back"));
+    AppTheme::setButtonKind(back, AppTheme::ButtonKind::Text);
+    connect(back, &QPushButton::clicked, this, [this] { PageStack::close(this); });
+
+    auto* header = new QWidget;
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(8, 8, 12, 8);
+    layout->setSpacing(8);
+    layout->addWidget(back);
+    layout->addWidget(m_title, 1);
+    return header;
+}
+
+void SettingsScreen::refresh() {
+    const std::optional<Company>& active = m_context.state.activeCompany();
+    m_title->setText(QStringLiteral("Settings — Active company: ") +
+                     (active ? companyDisplayName(*active) : QStringLiteral("None selected")));
+    const std::optional<qint64> companyId = activeCompanyId(m_context.state);
+    if (companyId == m_pagesCompanyId)
+        return;
+    m_pagesCompanyId = companyId;
+    rebuildPages();
+}
+
+void SettingsScreen::rebuildPages() {
+    const int current = m_pages->currentIndex();
+    const QList<SettingsTabEntry>& entries = settingsTabEntries();
+    for (int position = 0; position < entries.size(); ++position) {
+        QWidget* page = m_createTab(entries[position].tab, m_context);
+        page->setObjectName(QStringLiteral("settings-page-%1").arg(position));
+        if (QWidget* old = m_pages->widget(position)) {
+            // The old page may be mid-way through the click that changed the company.
+            m_pages->removeWidget(old);
+            old->hide();
+            old->deleteLater();
+        }
+        m_pages->insertWidget(position, page);
+    }
+    if (current >= 0)
+        m_pages->setCurrentIndex(current);
+}
+
+} // namespace vexlow

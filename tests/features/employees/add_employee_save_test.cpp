@@ -1,0 +1,115 @@
+#include "add_employee_fixture.h"
+
+#include "features/employees/add_employee_bonus_row.h"
+#include "shared/controls/vx_text_field.h"
+#include "shared/navigation/page_stack.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace vexlow::test {
+namespace {
+
+class AddEmployeeSaveTest : public AddEmployeeFixture {
+protected:
+    // Fills what a new employee at the active company needs, as a user would.
+    void fillNewEmployee() {
+        type("first_name", QStringLiteral("Ada"));
+        type("last_name", QStringLiteral("Stone"));
+        pickDate("start_date", QDate(2025, 4, 1));
+        click("wizard-next");
+        type("job_title", QStringLiteral("Joiner"));
+        type("pay_rate", QStringLiteral("12.50"));
+        pickDate("pay_effective_from", QDate(2025, 4, 6));
+    }
+    void addBonusLine(const QString& amount) {
+        click("wizard-step-3");
+        click("bonus-add");
+        QTest::keyClicks(
+            m_screen->findChildren<BonusEntryRow*>().last()->findChild<VxTextField*>()->lineEdit(), amount);
+    }
+};
+
+TEST_F(AddEmployeeSaveTest, SavingANewEmployeeWritesEverythingAndClosesThePage) {
+    addCompany(QStringLiteral("Acme Builders"));
+    PageStack stack;
+    auto* screen = new AddEmployeeScreen(context());
+    bool closed = false;
+    stack.push(screen, [&closed] { closed = true; });
+    m_screen = screen;
+    stack.show();
+
+    fillNewEmployee();
+    addBonusLine(QStringLiteral("250"));
+    click("wizard-save");
+
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employees WHERE first_name = 'Ada'")), 1);
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT COUNT(*) FROM employment_records WHERE pay_rate = 12.5 AND is_current = 1")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT bonus_amount FROM employee_bonuses")), 250);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE action = 'created' AND entity_type IN "
+                             "('employee', 'employment_record')")),
+        2);
+}
+
+TEST_F(AddEmployeeSaveTest, AnEmptyBonusLineBlocksTheSaveOnTheBonusesStep) {
+    addCompany(QStringLiteral("Acme Builders"));
+    AddEmployeeScreen& screen = open();
+    fillNewEmployee();
+    addBonusLine(QString());
+    click("wizard-step-0");
+    click("wizard-save");
+    EXPECT_EQ(screen.currentStep(), 3);
+    EXPECT_EQ(notice(), QStringLiteral("Enter a positive amount for each bonus, or remove the empty line."));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employees")), 0);
+
+    click("bonus-remove");
+    EXPECT_TRUE(m_screen->findChildren<BonusEntryRow*>().isEmpty());
+    click("wizard-save");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employees")), 1);
+}
+
+TEST_F(AddEmployeeSaveTest, EditingThePayFromADateKeepsTheOldRecordAsHistory) {
+    const qint64 companyId = addCompany(QStringLiteral("Acme Builders"));
+    const qint64 employeeId = addEmployee(companyId);
+    open(employeeId);
+    click("wizard-step-1");
+    erase("pay_rate");
+    type("pay_rate", QStringLiteral("14"));
+    pickDate("pay_effective_from", QDate(2025, 9, 1));
+    click("wizard-save");
+
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM employment_records WHERE employee_id = ?"), {employeeId}),
+        2);
+    EXPECT_EQ(count(QStringLiteral("SELECT pay_rate FROM employment_records WHERE is_current = 1")), 14);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employee_bonuses WHERE is_current = 1")), 4)
+        << "the old record keeps its two lines and the new one gets the two on screen";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE action = 'rate_change'")), 1);
+}
+
+TEST_F(AddEmployeeSaveTest, AFailedSaveRollsBackAndKeepsEverythingTyped) {
+    addCompany(QStringLiteral("Acme Builders"));
+    db().executeScript(QStringLiteral("CREATE TRIGGER refuse_record BEFORE INSERT ON employment_records "
+                                      "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;"));
+    AddEmployeeScreen& screen = open();
+    fillNewEmployee();
+    click("wizard-save");
+
+    EXPECT_EQ(notice(), QStringLiteral("Error saving: disk says no"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employees")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE entity_type LIKE 'employ%'")), 0);
+    EXPECT_FALSE(screen.isSaving());
+    EXPECT_EQ(field("first_name")->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(field("pay_rate")->text(), QStringLiteral("12.50"));
+    EXPECT_TRUE(button("wizard-save")->isEnabled());
+    EXPECT_EQ(button("wizard-save")->text(), QStringLiteral("Save Employee"));
+}
+
+} // namespace
+} // namespace vexlow::test

@@ -1,0 +1,164 @@
+#include "employee_detail_fixture.h"
+
+#include "core/database/database_helper.h"
+#include "core/database/record_writer.h"
+#include "shared/controls/notice_bar.h"
+#include "shared/controls/vx_solid_tab_bar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace vexlow::test {
+
+namespace employee_detail_support {
+namespace {
+
+constexpr int kPollMs = 10;
+constexpr int kGiveUpMs = 5000;
+
+void poll(std::function<void(QWidget*)> act, std::shared_ptr<QElapsedTimer> clock) {
+    QTimer::singleShot(kPollMs, [act = std::move(act), clock] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            act(dialog);
+            QTimer::singleShot(kGiveUpMs, [dialog = QPointer<QWidget>(dialog)] {
+                if (auto* open = qobject_cast<QDialog*>(dialog.data()); open && open->isVisible())
+                    open->reject();
+            });
+            return;
+        }
+        if (clock->elapsed() < kGiveUpMs)
+            poll(act, clock);
+    });
+}
+
+} // namespace
+
+void whenModal(std::function<void(QWidget*)> act) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    poll(std::move(act), clock);
+}
+
+bool opensModal(const std::function<void()>& action) {
+    constexpr int kLookMs = 200;
+    bool opened = false;
+    QTimer::singleShot(kLookMs, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    action();
+    QTest::qWait(kLookMs + 100);
+    return opened;
+}
+
+QDateTime midnight(const QDate& day) {
+    return QDateTime(day, QTime(0, 0));
+}
+
+} // namespace employee_detail_support
+
+void EmployeeDetailFixture::SetUp() {
+    DatabaseHelper::instance().closeDatabase();
+    QFile::remove(DatabaseHelper::instance().getDatabasePath());
+    Company company;
+    company.name = QStringLiteral("Acme Builders");
+    CompanyDefaults defaults;
+    defaults.niSecondaryThreshold = 5000;
+    defaults.employerNiRate = 15;
+    defaults.pensionLowerThreshold = 6240;
+    defaults.pensionUpperThreshold = 50270;
+    defaults.effectiveDate = employee_detail_support::midnight(QDate(2020, 1, 1));
+    state.addCompany(company, defaults);
+    m_companyId = *state.activeCompany()->id;
+    db().execute(QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES ('Ada', 'Stone')"));
+    m_employeeId = db().lastInsertId();
+}
+
+void EmployeeDetailFixture::TearDown() {
+    m_screen.reset();
+    DatabaseHelper::instance().closeDatabase();
+}
+
+SqliteConnection& EmployeeDetailFixture::db() {
+    return DatabaseHelper::instance().database();
+}
+
+EmploymentRecord EmployeeDetailFixture::salaryVersion(const QDate& effective, bool isCurrent) const {
+    EmploymentRecord record;
+    record.employeeId = m_employeeId;
+    record.companyId = m_companyId;
+    record.jobTitle = QStringLiteral("Site Manager");
+    record.payType = QStringLiteral("salary");
+    record.payRate = 31200;
+    record.payPeriod = QStringLiteral("annual");
+    record.contractedHoursPerWeek = 37.5;
+    record.workingDaysPerWeek = 5;
+    record.holidayEntitlement = 28;
+    record.holidayCalcMethod = QStringLiteral("fixed_days");
+    record.employerPensionPct = 5;
+    record.pensionBasis = QStringLiteral("total");
+    record.startDate = employee_detail_support::midnight(QDate(2020, 1, 6));
+    record.effectiveDate = employee_detail_support::midnight(effective);
+    record.isCurrent = isCurrent;
+    return record;
+}
+
+EmploymentRecord EmployeeDetailFixture::store(EmploymentRecord record) {
+    record.id = insertRow(db(), QStringLiteral("employment_records"), record.toMap());
+    return record;
+}
+
+void EmployeeDetailFixture::addAudit(const QString& entityType, const QString& action,
+                                     const QString& createdAt) {
+    db().execute(
+        QStringLiteral("INSERT INTO audit_log (entity_type, entity_id, company_id, action, notes, "
+                       "created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+        {entityType, m_employeeId, m_companyId, action, action + QStringLiteral(" notes"), createdAt});
+}
+
+EmployeeDetailScreen& EmployeeDetailFixture::openScreen() {
+    m_screen = std::make_unique<EmployeeDetailScreen>(context(), m_employeeId);
+    m_screen->resize(960, 620);
+    m_screen->show();
+    return *m_screen;
+}
+
+void EmployeeDetailFixture::openTab(EmployeeDetailScreen::Tab tab) {
+    QTest::mouseClick(find<QAbstractButton>(QStringLiteral("solid-tab-%1").arg(tab).toLatin1().constData()),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void EmployeeDetailFixture::click(const char* buttonName) const {
+    auto* button = find<QAbstractButton>(buttonName);
+    ASSERT_NE(button, nullptr) << buttonName;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString EmployeeDetailFixture::visibleEmptyMessage() const {
+    for (const QLabel* label : m_screen->findChildren<QLabel*>(QStringLiteral("empty-message"))) {
+        if (label->isVisible())
+            return label->text();
+    }
+    return {};
+}
+
+QString EmployeeDetailFixture::notice() const {
+    const auto* bar = m_screen->findChild<NoticeBar*>();
+    return bar ? bar->text() : QString();
+}
+
+qint64 EmployeeDetailFixture::count(const QString& sql) const {
+    return firstIntValue(DatabaseHelper::instance().database().query(sql)).value_or(-1);
+}
+
+} // namespace vexlow::test

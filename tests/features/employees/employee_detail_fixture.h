@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "core/models/employment_record.h"
+#include "core/services/app_state.h"
+#include "features/employees/employee_detail_screen.h"
+#include "shared/app_context.h"
+#include "support/fake_platform_services.h"
+
+#include <QDate>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vexlow::test {
+
+namespace employee_detail_support {
+// Runs `act` on the modal dialog once it is up; a dialog still open a few seconds later is rejected,
+// so a failing test cannot hang the run.
+void whenModal(std::function<void(QWidget* dialog)> act);
+// Runs `action` and tells whether it opened a modal dialog (which is then rejected).
+bool opensModal(const std::function<void()>& action);
+QDateTime midnight(const QDate& day);
+} // namespace employee_detail_support
+
+// A fresh database with one active company (NI 15 % above £5,000, pension thresholds £6,240 and
+// £50,270) and one employee, "Ada Stone".
+class EmployeeDetailFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    SqliteConnection& db();
+    AppContext context() { return {state, platform}; }
+
+    // A salaried version at £31,200 a year over 5 days, 28 days' holiday, 5 % pension on total pay.
+    EmploymentRecord salaryVersion(const QDate& effective, bool isCurrent = true) const;
+    EmploymentRecord store(EmploymentRecord record);
+    void addAudit(const QString& entityType, const QString& action, const QString& createdAt);
+
+    // The screen of the fixture's employee, shown at the window size.
+    EmployeeDetailScreen& openScreen();
+    void openTab(EmployeeDetailScreen::Tab tab);
+    template <typename T> T* find(const char* name) const {
+        return m_screen->findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(const char* buttonName) const;
+    // The message of the empty state the user sees ("" when none).
+    QString visibleEmptyMessage() const;
+    // The text of the window's notice bar ("" when none has been shown).
+    QString notice() const;
+    qint64 count(const QString& sql) const;
+
+    FakePlatformServices platform;
+    AppState state{nullptr};
+    qint64 m_companyId = 0;
+    qint64 m_employeeId = 0;
+    std::unique_ptr<EmployeeDetailScreen> m_screen;
+};
+
+} // namespace vexlow::test

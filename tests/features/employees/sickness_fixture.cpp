@@ -1,0 +1,112 @@
+#include "sickness_fixture.h"
+
+#include "core/database/database_helper.h"
+#include "core/services/sickness_service.h"
+#include "shared/controls/vx_date_field.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeZone>
+#include <QTimer>
+#include <memory>
+
+namespace vexlow::test {
+namespace {
+
+constexpr int kPollMs = 10;
+constexpr int kGiveUpMs = 5000;
+
+QDateTime utcDay(const QDate& date) {
+    return QDateTime(date, QTime(0, 0), QTimeZone::utc());
+}
+
+SicknessRecord recordFor(qint64 employeeId, qint64 companyId, const QDate& start, const QDate& end) {
+    SicknessRecord record;
+    record.employeeId = employeeId;
+    record.companyId = companyId;
+    record.startDate = utcDay(start);
+    record.endDate = utcDay(end);
+    record.qualifyingWeekdays = {1, 2, 3, 4, 5};
+    return record;
+}
+
+void poll(std::function<void(QWidget*)> act, std::shared_ptr<QElapsedTimer> clock) {
+    QTimer::singleShot(kPollMs, [act = std::move(act), clock] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            act(dialog);
+            QTimer::singleShot(kGiveUpMs, [open = QPointer<QWidget>(dialog)] {
+                if (auto* stillOpen = qobject_cast<QDialog*>(open.data());
+                    stillOpen && stillOpen->isVisible())
+                    stillOpen->reject();
+            });
+            return;
+        }
+        if (clock->elapsed() < kGiveUpMs)
+            poll(act, clock);
+    });
+}
+
+} // namespace
+
+void SicknessFixture::SetUp() {
+    DatabaseHelper::instance().closeDatabase();
+    QFile::remove(DatabaseHelper::instance().getDatabasePath());
+    Company company;
+    company.name = QStringLiteral("Harbour Joinery Ltd");
+    state.addCompany(company, CompanyDefaults{});
+    companyId = *state.activeCompany()->id;
+    SqliteConnection& database = DatabaseHelper::instance().database();
+    database.execute(
+        QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES ('Ada', 'Okafor')"));
+    employeeId = database.lastInsertId();
+}
+
+void SicknessFixture::TearDown() {
+    DatabaseHelper::instance().closeDatabase();
+}
+
+void SicknessFixture::storeStandard(const QDate& start, const QDate& end, const QString& status) {
+    SicknessRecord record = recordFor(employeeId, companyId, start, end);
+    record.sspDates =
+        SicknessService::qualifyingDates(record.startDate, record.endDate, record.qualifyingWeekdays);
+    record.amount = SicknessService::estimateSelected(
+        record.startDate, record.endDate, record.qualifyingWeekdays, *record.sspDates, std::nullopt);
+    record.status = status;
+    SicknessService::save(record);
+}
+
+void SicknessFixture::storeManualPaid(const QDate& start, const QDate& end, double amount,
+                                      const QString& notes) {
+    SicknessRecord record = recordFor(employeeId, companyId, start, end);
+    record.calculationBasis = QStringLiteral("manual");
+    record.status = QStringLiteral("paid");
+    record.amount = amount;
+    record.notes = notes;
+    SicknessService::save(record);
+}
+
+Rows SicknessFixture::storedRows() const {
+    return SicknessService::list(employeeId, companyId);
+}
+
+void SicknessFixture::whenModal(std::function<void(QWidget*)> act) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    poll(std::move(act), clock);
+}
+
+void SicknessFixture::pickDate(VxDateField* field, const QDate& date) {
+    whenModal([date](QWidget* picker) {
+        picker->findChild<QCalendarWidget*>(QStringLiteral("date-picker-calendar"))->setSelectedDate(date);
+        QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("date-picker-ok")), Qt::LeftButton);
+    });
+    field->openPicker();
+}
+
+} // namespace vexlow::test

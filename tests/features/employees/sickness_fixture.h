@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "core/services/app_state.h"
+#include "shared/app_context.h"
+#include "support/fake_platform_services.h"
+
+#include <QDate>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace vexlow {
+class VxDateField;
+}
+
+namespace vexlow::test {
+
+// A fresh database with one company (active) and one employee for every sickness test.
+class SicknessFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    AppContext context() { return {state, platform}; }
+
+    // A record on the standard basis paying every qualifying weekday (Monday to Friday).
+    void storeStandard(const QDate& start, const QDate& end,
+                       const QString& status = QStringLiteral("estimate"));
+    // A payroll-confirmed amount without exact days.
+    void storeManualPaid(const QDate& start, const QDate& end, double amount, const QString& notes = {});
+    Rows storedRows() const;
+
+    // Runs `act` on the modal dialog once it is up; rejects it if still open seconds later, so a failing
+    // test cannot hang the run.
+    static void whenModal(std::function<void(QWidget* dialog)> act);
+    // Picks `date` in the field's calendar, as a user would.
+    static void pickDate(VxDateField* field, const QDate& date);
+
+    FakePlatformServices platform;
+    AppState state{nullptr};
+    qint64 companyId = 0;
+    qint64 employeeId = 0;
+};
+
+} // namespace vexlow::test
