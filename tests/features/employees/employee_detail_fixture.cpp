@@ -6,60 +6,13 @@
 #include "shared/controls/vx_solid_tab_bar.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 namespace vexlow::test {
 
 namespace employee_detail_support {
-namespace {
-
-constexpr int kPollMs = 10;
-constexpr int kGiveUpMs = 5000;
-
-void poll(std::function<void(QWidget*)> act, std::shared_ptr<QElapsedTimer> clock) {
-    QTimer::singleShot(kPollMs, [act = std::move(act), clock] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            act(dialog);
-            QTimer::singleShot(kGiveUpMs, [dialog = QPointer<QWidget>(dialog)] {
-                if (auto* open = qobject_cast<QDialog*>(dialog.data()); open && open->isVisible())
-                    open->reject();
-            });
-            return;
-        }
-        if (clock->elapsed() < kGiveUpMs)
-            poll(act, clock);
-    });
-}
-
-} // namespace
-
-void whenModal(std::function<void(QWidget*)> act) {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    poll(std::move(act), clock);
-}
-
-bool opensModal(const std::function<void()>& action) {
-    constexpr int kLookMs = 200;
-    bool opened = false;
-    QTimer::singleShot(kLookMs, [&opened] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            opened = true;
-            dialog->reject();
-        }
-    });
-    action();
-    QTest::qWait(kLookMs + 100);
-    return opened;
-}
-
 QDateTime midnight(const QDate& day) {
     return QDateTime(day, QTime(0, 0));
 }

@@ -6,6 +6,7 @@
 #include "features/employees/employee_detail_screen.h"
 #include "shared/app_context.h"
 #include "support/fake_platform_services.h"
+#include "support/modal_fixture.h"
 
 #include <QDate>
 #include <functional>
@@ -15,11 +16,8 @@
 namespace vexlow::test {
 
 namespace employee_detail_support {
-// Runs `act` on the modal dialog once it is up; a dialog still open a few seconds later is rejected,
-// so a failing test cannot hang the run.
-void whenModal(std::function<void(QWidget* dialog)> act);
-// Runs `action` and tells whether it opened a modal dialog (which is then rejected).
-bool opensModal(const std::function<void()>& action);
+using test::opensModal;
+using test::whenModal;
 QDateTime midnight(const QDate& day);
 } // namespace employee_detail_support
 

@@ -19,8 +19,6 @@
 namespace vexlow::test {
 namespace {
 
-constexpr int kPollMs = 10;
-constexpr int kGiveUpMs = 5000;
 
 QDateTime utcDay(const QDate& date) {
     return QDateTime(date, QTime(0, 0), QTimeZone::utc());
@@ -34,22 +32,6 @@ SicknessRecord recordFor(qint64 employeeId, qint64 companyId, const QDate& start
     record.endDate = utcDay(end);
     record.qualifyingWeekdays = {1, 2, 3, 4, 5};
     return record;
-}
-
-void poll(std::function<void(QWidget*)> act, std::shared_ptr<QElapsedTimer> clock) {
-    QTimer::singleShot(kPollMs, [act = std::move(act), clock] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            act(dialog);
-            QTimer::singleShot(kGiveUpMs, [open = QPointer<QWidget>(dialog)] {
-                if (auto* stillOpen = qobject_cast<QDialog*>(open.data());
-                    stillOpen && stillOpen->isVisible())
-                    stillOpen->reject();
-            });
-            return;
-        }
-        if (clock->elapsed() < kGiveUpMs)
-            poll(act, clock);
-    });
 }
 
 } // namespace
@@ -93,12 +75,6 @@ void SicknessFixture::storeManualPaid(const QDate& start, const QDate& end, doub
 
 Rows SicknessFixture::storedRows() const {
     return SicknessService::list(employeeId, companyId);
-}
-
-void SicknessFixture::whenModal(std::function<void(QWidget*)> act) {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    poll(std::move(act), clock);
 }
 
 void SicknessFixture::pickDate(VxDateField* field, const QDate& date) {

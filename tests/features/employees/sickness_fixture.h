@@ -4,6 +4,7 @@
 #include "core/services/app_state.h"
 #include "shared/app_context.h"
 #include "support/fake_platform_services.h"
+#include "support/modal_fixture.h"
 
 #include <QDate>
 #include <functional>
@@ -36,9 +37,6 @@ protected:
     void storeManualPaid(const QDate& start, const QDate& end, double amount, const QString& notes = {});
     Rows storedRows() const;
 
-    // Runs `act` on the modal dialog once it is up; rejects it if still open seconds later, so a failing
-    // test cannot hang the run.
-    static void whenModal(std::function<void(QWidget* dialog)> act);
     // Picks `date` in the field's calendar, as a user would.
     static void pickDate(VxDateField* field, const QDate& date);
 

@@ -21,6 +21,8 @@
 namespace vexlow {
 namespace {
 
+using test::whenModal;
+
 using Button = SicknessCardDelegate::CardButton;
 
 const QDate kMonday(2026, 4, 6);

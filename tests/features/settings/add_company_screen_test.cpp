@@ -2,7 +2,7 @@
 #include "features/settings/add_company_screen.h"
 #include "features/settings/company_logo.h"
 #include "settings_fixture.h"
-#include "shared/controls/modal_fixture.h"
+#include "support/modal_fixture.h"
 #include "shared/controls/vx_text_field.h"
 
 #include <QDir>

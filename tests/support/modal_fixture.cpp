@@ -1,4 +1,4 @@
-#include "modal_fixture.h"
+#include "support/modal_fixture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -40,6 +40,20 @@ void whenModal(std::function<void(QWidget*)> act) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     poll(std::move(act), clock);
+}
+
+bool opensModal(const std::function<void()>& action) {
+    constexpr int kLookMs = 200;
+    bool opened = false;
+    QTimer::singleShot(kLookMs, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    action();
+    QTest::qWait(kLookMs + 100);
+    return opened;
 }
 
 void pressKey(QWidget* dialog, int key, Qt::KeyboardModifiers modifiers) {
