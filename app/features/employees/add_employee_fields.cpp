@@ -119,6 +119,16 @@ VxDateField* DraftBinder::date(std::optional<QDate> EmployeeDraft::*value, const
     return control;
 }
 
+VxDateField* DraftBinder::optionalDate(std::optional<QDate> EmployeeDraft::*value, const char* name) {
+    VxDateField* control = date(value, name);
+    control->setClearable(true);
+    QObject::connect(control, &VxDateField::dateCleared, control, [this, value] {
+        m_draft.*value = std::nullopt;
+        m_changed();
+    });
+    return control;
+}
+
 VxCheckbox* DraftBinder::flag(bool EmployeeDraft::*value, const char* name) {
     auto* control = new VxCheckbox(m_draft.*value);
     control->setObjectName(objectNameOf(name));

@@ -36,6 +36,8 @@ public:
     VxDropdown* choice(QString EmployeeDraft::*value, const char* name, const Choices& choices,
                        const QString& fallback);
     VxDateField* date(std::optional<QDate> EmployeeDraft::*value, const char* name);
+    // A date the user may leave out: the field can be emptied again.
+    VxDateField* optionalDate(std::optional<QDate> EmployeeDraft::*value, const char* name);
     VxCheckbox* flag(bool EmployeeDraft::*value, const char* name);
 
     // The text field made for `field`, or null.

@@ -23,11 +23,11 @@ AddEmployeeStepPersonal::AddEmployeeStepPersonal(DraftBinder& binder, AddEmploye
                         new FormRow(QStringLiteral("Preferred name"), binder.text(Text::PreferredName)),
                         new FormRow(QStringLiteral("Employee number"), binder.text(Text::EmployeeNumber)),
                         new FormRow(QStringLiteral("Date of birth"),
-                                    binder.date(&EmployeeDraft::dateOfBirth, "date_of_birth")),
+                                    binder.optionalDate(&EmployeeDraft::dateOfBirth, "date_of_birth")),
                         new FormRow(QStringLiteral("Start date"),
                                     binder.date(&EmployeeDraft::startDate, "start_date"), true),
                         new FormRow(QStringLiteral("Last day of employment"),
-                                    binder.date(&EmployeeDraft::lastDayOfEmployment, "last_day")),
+                                    binder.optionalDate(&EmployeeDraft::lastDayOfEmployment, "last_day")),
                         new FormRow(QStringLiteral("NI number"), binder.text(Text::NiNumber))});
     auto* address =
         new FieldGroup(QStringLiteral("Address"),

@@ -151,6 +151,7 @@ QWidget* HistoricalRecordDialog::form() {
     m_effectiveDate->setObjectName(QStringLiteral("effective-date"));
     m_toDate = new VxDateField;
     m_toDate->setObjectName(QStringLiteral("to-date"));
+    m_toDate->setClearable(true);
     m_payPeriodRow = new FormRow(QStringLiteral("Pay period"), m_payPeriod);
     connect(m_payType, &VxDropdown::valueChosen, this,
             [this](const QVariant& type) { m_payPeriodRow->setVisible(type.toString() == kSalary); });

@@ -24,6 +24,7 @@ QLabel* textLabel(const QString& text, int pixelSize, bool bold, QRgb colour, QW
     label->setFont(AppTheme::uiFont(pixelSize, bold));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(colour)));
     label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
     return label;
 }
 

@@ -12,7 +12,7 @@
 namespace vexlow {
 
 VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit) {
+    : QWidget(parent), m_edit(new QLineEdit), m_clearAction(new QAction(icons::close(), QString(), this)) {
     m_edit->setReadOnly(true);
     m_edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
     m_edit->installEventFilter(this);
@@ -20,6 +20,10 @@ VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
     pickAction->setObjectName(QStringLiteral("date-picker-button"));
     pickAction->setToolTip(QStringLiteral("Choose date"));
     connect(pickAction, &QAction::triggered, this, &VxDateField::openPicker);
+    m_clearAction->setObjectName(QStringLiteral("date-clear-button"));
+    m_clearAction->setToolTip(QStringLiteral("Clear date"));
+    m_clearAction->setVisible(false);
+    connect(m_clearAction, &QAction::triggered, this, &VxDateField::clear);
     setFocusProxy(m_edit);
 
     auto* layout = new QHBoxLayout(this);
@@ -32,6 +36,23 @@ VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
 void VxDateField::setDate(const std::optional<QDate>& date) {
     m_date = date && date->isValid() ? date : std::nullopt;
     m_edit->setText(m_date ? m_date->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    m_clearAction->setVisible(m_clearable && m_date);
+}
+
+void VxDateField::setClearable(bool clearable) {
+    if (clearable && !m_clearable)
+        m_edit->addAction(m_clearAction, QLineEdit::TrailingPosition);
+    else if (!clearable && m_clearable)
+        m_edit->removeAction(m_clearAction);
+    m_clearable = clearable;
+    m_clearAction->setVisible(m_clearable && m_date);
+}
+
+void VxDateField::clear() {
+    if (!m_clearable || !m_date)
+        return;
+    setDate(std::nullopt);
+    emit dateCleared();
 }
 
 QString VxDateField::text() const {
@@ -58,6 +79,10 @@ bool VxDateField::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Space:
         case Qt::Key_F4:
             openPicker();
+            return true;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            clear();
             return true;
         default:
             break;

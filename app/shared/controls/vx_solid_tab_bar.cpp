@@ -1,11 +1,31 @@
 #include "shared/controls/vx_solid_tab_bar.h"
 
+#include "shared/theme/app_theme.h"
+
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 
 namespace vexlow {
+namespace {
+
+constexpr int kTabPixelSize = 11;
+constexpr int kHorizontalPadding = 2 * 14 + 2;
+
+// Buttons read "&" as a mnemonic marker: "Sickness & SSP" must show its ampersand.
+QString plainLabel(const QString& label) {
+    QString escaped = label;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The selected tab is bold; sizing every tab for its bold label keeps the text from being clipped.
+int selectedLabelWidth(const QString& label) {
+    return QFontMetrics(AppTheme::uiFont(kTabPixelSize, true)).horizontalAdvance(label) + kHorizontalPadding;
+}
+
+} // namespace
 
 VxSolidTabBar::VxSolidTabBar(const QStringList& labels, QStackedWidget* controller, QWidget* parent)
     : QWidget(parent), m_buttons(new QButtonGroup(this)) {
@@ -15,8 +35,10 @@ VxSolidTabBar::VxSolidTabBar(const QStringList& labels, QStackedWidget* controll
     layout->setContentsMargins(6, 6, 6, 0);
     layout->setSpacing(2);
     for (int index = 0; index < labels.size(); ++index) {
-        auto* tab = new QPushButton(labels[index]);
+        auto* tab = new QPushButton(plainLabel(labels[index]));
         tab->setObjectName(QStringLiteral("solid-tab-%1").arg(index));
+        tab->setAccessibleName(labels[index]);
+        tab->setMinimumWidth(selectedLabelWidth(labels[index]));
         tab->setCheckable(true);
         m_buttons->addButton(tab, index);
         layout->addWidget(tab);

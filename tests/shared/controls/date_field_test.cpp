@@ -3,6 +3,7 @@
 #include "shared/controls/date_picker_dialog.h"
 #include "shared/controls/vx_date_field.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,28 @@ TEST(VxDateField, APickedDateIsShownAndReported) {
     EXPECT_EQ(field.text(), QStringLiteral("06/04/2023"));
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.first().at(0).toDate(), QDate(2023, 4, 6));
+}
+
+TEST(VxDateField, OnlyAClearableFieldCanBeEmptiedAgain) {
+    VxDateField fixed(QDate(2024, 3, 5));
+    fixed.show();
+    QSignalSpy fixedCleared(&fixed, &VxDateField::dateCleared);
+    QTest::keyClick(fixed.findChild<QLineEdit*>(), Qt::Key_Delete);
+    EXPECT_EQ(fixed.date(), QDate(2024, 3, 5));
+    EXPECT_EQ(fixedCleared.count(), 0);
+
+    VxDateField optional(QDate(2024, 3, 5));
+    optional.setClearable(true);
+    optional.show();
+    auto* clearButton = optional.findChild<QAction*>(QStringLiteral("date-clear-button"));
+    ASSERT_NE(clearButton, nullptr);
+    EXPECT_TRUE(clearButton->isVisible());
+    QSignalSpy cleared(&optional, &VxDateField::dateCleared);
+    QTest::keyClick(optional.findChild<QLineEdit*>(), Qt::Key_Backspace);
+    EXPECT_EQ(optional.date(), std::nullopt);
+    EXPECT_EQ(optional.text(), QString());
+    EXPECT_FALSE(clearButton->isVisible()) << "nothing left to clear";
+    EXPECT_EQ(cleared.count(), 1);
 }
 
 TEST(DatePickerDialog, ClampsDatesOutsideItsRange) {

@@ -1,5 +1,7 @@
 #include "shared/controls/vx_solid_tab_bar.h"
 
+#include <QFontMetrics>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -53,6 +55,18 @@ TEST(VxSolidTabBar, FollowsOnlyItsCurrentController) {
     second.reset();
     QTest::mouseClick(tab(bar, 0), Qt::LeftButton); // the controller is gone: must not crash
     EXPECT_EQ(bar.currentIndex(), 0);
+}
+
+TEST(VxSolidTabBar, LabelsShowAmpersandsAndLeaveRoomForTheBoldSelection) {
+    VxSolidTabBar bar({QStringLiteral("Sickness & SSP"), QStringLiteral("Audit Log")});
+    bar.show();
+    QPushButton* sickness = tab(bar, 0);
+    EXPECT_TRUE(QKeySequence::mnemonic(sickness->text()).isEmpty()) << "the ampersand must not become a shortcut";
+    EXPECT_EQ(sickness->accessibleName(), QStringLiteral("Sickness & SSP"));
+
+    QFont bold = sickness->font();
+    bold.setBold(true);
+    EXPECT_GE(sickness->width(), QFontMetrics(bold).horizontalAdvance(QStringLiteral("Sickness & SSP")));
 }
 
 } // namespace
