@@ -1,9 +1,11 @@
 #include "features/employees/employee_detail_cards.h"
 
+#include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_theme.h"
 
 #include <QListView>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace vexlow::employee_detail {
 namespace {
@@ -56,6 +58,18 @@ QListView* cardList(QAbstractItemModel* model, CardDelegate* delegate, QListView
 
 int wrappedHeight(const QFont& font, const QString& text, int width) {
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
+void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list) {
+    auto* toolbar = new VxToolbar({action});
+    toolbar->addStretch();
+    toolbar->addControl(count);
+
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(list, 1);
 }
 
 } // namespace vexlow::employee_detail

@@ -116,15 +116,7 @@ DocumentsTab::DocumentsTab(const QList<EmployeeDocument>& documents, std::functi
     add->setObjectName(QStringLiteral("upload-document"));
     auto* count = new QLabel(countText(documents.size(), QStringLiteral("document")));
     count->setObjectName(QStringLiteral("documents-count"));
-    auto* toolbar = new VxToolbar({add});
-    toolbar->addStretch();
-    toolbar->addControl(count);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolbar);
-    layout->addWidget(documentsList(documents, std::move(open)), 1);
+    layOutListTab(this, add, count, documentsList(documents, std::move(open)));
 }
 
 } // namespace vexlow::employee_detail

@@ -72,15 +72,7 @@ NotesTab::NotesTab(const QList<EmployeeNote>& notes, std::function<void()> addNo
     add->setObjectName(QStringLiteral("add-note"));
     auto* count = new QLabel(countText(notes.size(), QStringLiteral("note")));
     count->setObjectName(QStringLiteral("notes-count"));
-    auto* toolbar = new VxToolbar({add});
-    toolbar->addStretch();
-    toolbar->addControl(count);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolbar);
-    layout->addWidget(notesList(notes), 1);
+    layOutListTab(this, add, count, notesList(notes));
 }
 
 } // namespace vexlow::employee_detail

@@ -8,6 +8,7 @@
 #include "shared/controls/vx_date_field.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
+#include "shared/controls/panels.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -36,14 +37,6 @@ QLabel* textLabel(const QString& text, const char* objectName,
     label->setWordWrap(true);
     AppTheme::setTextStyle(label, style);
     return label;
-}
-
-QWidget* band(const char* kind, QLayout* content) {
-    auto* widget = new QWidget;
-    widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setProperty("band", QLatin1String(kind));
-    widget->setLayout(content);
-    return widget;
 }
 
 // A toggle drawn filled while on and outlined while off.
@@ -134,7 +127,7 @@ QWidget* SicknessDialog::buildHeader() {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(12, 8, 12, 8);
     row->addWidget(title);
-    return band("navy", row);
+    return colourBand("navy", row);
 }
 
 QWidget* SicknessDialog::buildBody() {
@@ -305,7 +298,7 @@ QWidget* SicknessDialog::buildButtons() {
     row->addStretch(1);
     row->addWidget(m_cancel);
     row->addWidget(m_save);
-    return band("frame", row);
+    return colourBand("frame", row);
 }
 
 // Every typed character is a change: the estimate and the save button follow at once.

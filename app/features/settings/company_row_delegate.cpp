@@ -1,6 +1,6 @@
 #include "features/settings/company_row_delegate.h"
 
-#include "features/settings/badge_painter.h"
+#include "shared/controls/status_badge.h"
 #include "features/settings/company_list_model.h"
 #include "features/shell/shell_icons.h"
 #include "shared/theme/app_icons.h"

@@ -1,7 +1,7 @@
 #include "features/settings/rate_history_table.h"
 
 #include "core/utils/date_time.h"
-#include "features/settings/badge_painter.h"
+#include "shared/controls/status_badge.h"
 #include "features/settings/settings_form.h"
 
 #include <QHeaderView>

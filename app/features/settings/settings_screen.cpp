@@ -66,7 +66,8 @@ QString SettingsScreen::title() const {
 }
 
 QWidget* SettingsScreen::buildHeader() {
-    auto* back = new QPushButton(icons::arrowLeft(), QStringLiteral("Back"));
+    auto* back = new QPushButton(QIcon(icons::tinted(icons::arrowLeft(), 16, QColor(AppTheme::kBrandBlue))),
+                                 QStringLiteral("Back"));
     back->setObjectName(QStringLiteral("settings-back"));
     AppTheme::setButtonKind(back, AppTheme::ButtonKind::Text);
     connect(back, &QPushButton::clicked, this, [this] { PageStack::close(this); });

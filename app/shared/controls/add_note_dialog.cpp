@@ -1,5 +1,6 @@
 #include "shared/controls/add_note_dialog.h"
 
+#include "shared/controls/panels.h"
 #include "shared/theme/app_theme.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -51,21 +52,13 @@ private:
     std::function<void()> m_onCtrlEnter;
 };
 
-QWidget* band(const char* kind, QLayout* content) {
-    auto* widget = new QWidget;
-    widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setProperty("band", QLatin1String(kind));
-    widget->setLayout(content);
-    return widget;
-}
-
 QWidget* header() {
     auto* title = new QLabel(QStringLiteral("Add Note"));
     AppTheme::setTextStyle(title, AppTheme::TextStyle::Headline);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(12, 8, 12, 8);
     row->addWidget(title);
-    return band("navy", row);
+    return colourBand("navy", row);
 }
 
 } // namespace
@@ -113,7 +106,7 @@ std::optional<QString> showAddNoteDialog(QWidget* context) {
     layout->setSpacing(0);
     layout->addWidget(header());
     layout->addLayout(body);
-    layout->addWidget(band("frame", buttons));
+    layout->addWidget(colourBand("frame", buttons));
 
     fitToLines(text);
     text->setFocus();

@@ -57,4 +57,12 @@ SunkenPanel::SunkenPanel(QWidget* content, int spacing, QWidget* parent)
 RaisedPanel::RaisedPanel(QWidget* content, int spacing, QWidget* parent)
     : BevelPanel(Bevel::Raised, content, spacing, parent) {}
 
+QWidget* colourBand(const char* kind, QLayout* content) {
+    auto* widget = new QWidget;
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setProperty("band", QLatin1String(kind));
+    widget->setLayout(content);
+    return widget;
+}
+
 } // namespace vexlow

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLayout;
 class QVBoxLayout;
 
 namespace vexlow {
@@ -43,5 +44,9 @@ public:
     explicit RaisedPanel(QWidget* content = nullptr, int spacing = kDefaultSpacing,
                          QWidget* parent = nullptr);
 };
+
+// A strip holding `content` on the style sheet's band colour of `kind` ("navy" for dialog title bars,
+// "frame" for button rows).
+QWidget* colourBand(const char* kind, QLayout* content);
 
 } // namespace vexlow

@@ -32,7 +32,34 @@ QRgb statusColour(const QString& status) {
     return AppTheme::kSecondaryText;
 }
 
+QSize badgeSize(const BadgeLook& look) {
+    const QFontMetrics metrics(badgeFont());
+    return {metrics.horizontalAdvance(look.text) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+}
+
+void paintBadge(QPainter* painter, const QRect& area, const BadgeLook& look) {
+    QColor border = look.colour;
+    border.setAlphaF(0.5f);
+    painter->save();
+    painter->fillRect(area, look.colour);
+    painter->setPen(border);
+    painter->drawRect(area.adjusted(0, 0, -1, -1));
+    painter->setPen(QColor(AppTheme::kWhite));
+    painter->setFont(badgeFont());
+    painter->drawText(area, Qt::AlignCenter, look.text);
+    painter->restore();
+}
+
 } // namespace
+
+int statusBadgeHeight() {
+    return QFontMetrics(badgeFont()).height() + 2 * kPaddingY;
+}
+
+void paintStatusBadge(QPainter* painter, const QPoint& topLeft, const QString& status) {
+    const BadgeLook look = statusBadgeLook(status);
+    paintBadge(painter, QRect(topLeft, badgeSize(look)), look);
+}
 
 BadgeLook statusBadgeLook(const QString& status) {
     const QString key = status.toLower();
@@ -52,20 +79,12 @@ void StatusBadge::setStatus(const QString& status) {
 }
 
 QSize StatusBadge::sizeHint() const {
-    const QFontMetrics metrics(badgeFont());
-    return {metrics.horizontalAdvance(m_look.text) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+    return badgeSize(m_look);
 }
 
 void StatusBadge::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    QColor border = m_look.colour;
-    border.setAlphaF(0.5f);
-    painter.fillRect(rect(), m_look.colour);
-    painter.setPen(border);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(AppTheme::kWhite));
-    painter.setFont(badgeFont());
-    painter.drawText(rect(), Qt::AlignCenter, m_look.text);
+    paintBadge(&painter, rect(), m_look);
 }
 
 } // namespace vexlow

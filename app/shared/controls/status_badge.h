@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace vexlow {
 
 struct BadgeLook {
@@ -12,6 +14,11 @@ struct BadgeLook {
 
 // Text and colour of a status: the status in capitals on the colour its meaning carries.
 BadgeLook statusBadgeLook(const QString& status);
+
+// Paints the badge of `status` with its top-left corner at `topLeft`, for item delegates that cannot
+// hold a widget; statusBadgeHeight() is its height.
+void paintStatusBadge(QPainter* painter, const QPoint& topLeft, const QString& status);
+int statusBadgeHeight();
 
 // Small filled label for a status such as "active", "expired" or "on_hold".
 class StatusBadge final : public QWidget {
