@@ -1,4 +1,8 @@
+#include "core/database/sqlite_connection.h"
+
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -152,11 +156,14 @@ TEST(VexlowCliTest, BonusLinesAndOptionalInputsEnterTheBreakdown) {
 
 TEST(VexlowCliTest, HelpPrintsUsage) {
     for (const QStringList& arguments :
-         {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("calc"), QStringLiteral("-h")}}) {
+         {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("calc"), QStringLiteral("-h")},
+          QStringList{QStringLiteral("bundle"), QStringLiteral("--help")}}) {
         const CliRun run = runCli(arguments, "");
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.output.rfind("Usage: vexlow-cli <command>", 0), 0u) << run.output;
         EXPECT_NE(run.output.find("calc [--period weekly|fortnightly|monthly|annual]"), std::string::npos);
+        EXPECT_NE(run.output.find("bundle import --db FILE --in FILE [--password-file FILE]"),
+                  std::string::npos);
         EXPECT_EQ(run.errors, "");
     }
 }
@@ -219,6 +226,8 @@ TEST(VexlowCliTest, RefusalsExitTwoWithOneLineOnStandardError) {
          example,
          "invalid period \"Monthly\" (expected weekly, fortnightly, monthly or annual)"},
         {{QStringLiteral("calc"), QStringLiteral("--period")}, example, "option --period needs a value"},
+        {{QStringLiteral("bundle")}, "", "missing subcommand for bundle (see vexlow-cli --help)"},
+        {{QStringLiteral("demo"), QStringLiteral("wipe")}, "", "unknown subcommand \"wipe\" for demo"},
         {{QStringLiteral("calc"), QStringLiteral("--period=weekly"), QStringLiteral("--period=annual")},
          example,
          "option --period given more than once"},
@@ -252,16 +261,17 @@ TEST(VexlowCliTest, SspEstimateFollowsTheSicknessRules) {
     } cases[] = {
         {week, 0, "{\"amount\":123.25}\n", ""},
         {twoDaysLowEarnings, 0, "{\"amount\":32.0}\n", ""},
-        {Json{{"start", "2026-04-17"}, {"end", "2026-04-13"}, {"weekdays", {1}}, {"sspDates", Json::array()}}, 2, "",
-         "Enter a valid date range and working days."},
-        {Json{{"start", "2026-04-13"}, {"end", "2026-04-17"}, {"weekdays", {1}}, {"sspDates", {"2026-04-20"}}}, 2, "",
-         "Select only qualifying dates within this absence."},
+        {Json{{"start", "2026-04-17"}, {"end", "2026-04-13"}, {"weekdays", {1}}, {"sspDates", Json::array()}},
+         2, "", "Enter a valid date range and working days."},
+        {Json{
+             {"start", "2026-04-13"}, {"end", "2026-04-17"}, {"weekdays", {1}}, {"sspDates", {"2026-04-20"}}},
+         2, "", "Select only qualifying dates within this absence."},
         {Json{{"start", "2026-04-13"}, {"end", "2026-04-17"}, {"sspDates", Json::array()}}, 2, "",
          "missing required key \"weekdays\""},
-        {Json{{"start", "13/04/2026"}, {"end", "2026-04-17"}, {"weekdays", {1}}, {"sspDates", Json::array()}}, 2, "",
-         "key \"start\" holds \"13/04/2026\""},
-        {Json{{"start", "2026-04-13"}, {"end", "2026-04-17"}, {"weekdays", {8}}, {"sspDates", Json::array()}}, 2, "",
-         "key \"weekdays\" must be an array of weekday numbers 1 to 7"},
+        {Json{{"start", "13/04/2026"}, {"end", "2026-04-17"}, {"weekdays", {1}}, {"sspDates", Json::array()}},
+         2, "", "key \"start\" holds \"13/04/2026\""},
+        {Json{{"start", "2026-04-13"}, {"end", "2026-04-17"}, {"weekdays", {8}}, {"sspDates", Json::array()}},
+         2, "", "key \"weekdays\" must be an array of weekday numbers 1 to 7"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(command, c.input.dump());
@@ -270,6 +280,149 @@ TEST(VexlowCliTest, SspEstimateFollowsTheSicknessRules) {
         EXPECT_EQ(run.output, c.output);
         EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
     }
+}
+
+// The data commands on files of their own temporary folder.
+class VexlowCliDataTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return m_folder.filePath(QLatin1String(name)); }
+
+    // first.db with the demo data set, and its first two companies in a bundle.
+    void exportDemoBundle() {
+        ASSERT_EQ(runCli({QStringLiteral("demo"), QStringLiteral("install"), QStringLiteral("--db"),
+                          path("first.db")},
+                         "")
+                      .output,
+                  "{\"demoDataPresent\":true}\n");
+        const CliRun run = runCli({QStringLiteral("bundle"), QStringLiteral("export"), QStringLiteral("--db"),
+                                   path("first.db"), QStringLiteral("--companies"), QStringLiteral("2,1"),
+                                   QStringLiteral("--out"), path("two.vxbundle")},
+                                  kPassword + "\n");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        m_exportOutput = run.output;
+    }
+    const std::string& exportOutput() const { return m_exportOutput; }
+
+    static inline const std::string kPassword = "correct horse battery";
+
+private:
+    QTemporaryDir m_folder;
+    std::string m_exportOutput;
+};
+
+qint64 rowCount(const QString& databasePath, const char* table) {
+    SqliteConnection connection = SqliteConnection::open(databasePath);
+    return connection.query(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
+        .first()
+        .value(QStringLiteral("n"))
+        .toLongLong();
+}
+
+void expectRefusal(const CliRun& run, const std::string& message) {
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "vexlow-cli: " + message + "\n");
+}
+
+TEST_F(VexlowCliDataTest, BundleCarriesCompaniesFromOneDatabaseFileToAnother) {
+    exportDemoBundle();
+    const std::string summary =
+        "{\"companies\":[{\"displayName\":\"Merrow Electrical Services Ltd\",\"employees\":10,"
+        "\"subcontractors\":1,\"projects\":3},{\"displayName\":\"Apexline Roofing Ltd\",\"employees\":10,"
+        "\"subcontractors\":2,\"projects\":3}]}\n";
+    EXPECT_EQ(exportOutput(), summary);
+
+    const CliRun inspected = runCli(
+        {QStringLiteral("bundle"), QStringLiteral("inspect"), QStringLiteral("--in"), path("two.vxbundle")},
+        kPassword + "\r\n");
+    EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
+    EXPECT_EQ(inspected.output, summary);
+
+    const CliRun imported =
+        runCli({QStringLiteral("bundle"), QStringLiteral("import"), QStringLiteral("--db"), path("second.db"),
+                QStringLiteral("--in"), path("two.vxbundle")},
+               kPassword);
+    EXPECT_EQ(imported.exitCode, 0) << imported.errors;
+    EXPECT_EQ(imported.output, "{\"companiesImported\":2,\"employeesImported\":20}\n");
+    EXPECT_EQ(rowCount(path("second.db"), "companies"), 2);
+    EXPECT_EQ(rowCount(path("second.db"), "employees"), 20);
+    EXPECT_EQ(rowCount(path("second.db"), "projects"), 6);
+}
+
+TEST_F(VexlowCliDataTest, PasswordsComeFromStandardInputOrAFileAndNeverFromTheCommandLine) {
+    exportDemoBundle();
+    const QStringList inspect = {QStringLiteral("bundle"), QStringLiteral("inspect"), QStringLiteral("--in"),
+                                 path("two.vxbundle")};
+    QFile passwordFile(path("password.txt"));
+    ASSERT_TRUE(passwordFile.open(QIODevice::WriteOnly));
+    passwordFile.write(QByteArray::fromStdString(kPassword + "\nsecond line\n"));
+    passwordFile.close();
+    EXPECT_EQ(runCli(inspect + QStringList{QStringLiteral("--password-file"), path("password.txt")}, "wrong")
+                  .output,
+              exportOutput());
+
+    const std::string notAccepted =
+        "option --password is not accepted: give the password on standard input or with --password-file";
+    expectRefusal(runCli(inspect, "Correct horse battery\n"), "Incorrect password or corrupted bundle file.");
+    expectRefusal(runCli(inspect, ""), "Password is required.");
+    expectRefusal(
+        runCli(inspect + QStringList{QStringLiteral("--password"), QString::fromStdString(kPassword)}, ""),
+        notAccepted);
+    expectRefusal(
+        runCli(inspect + QStringList{QStringLiteral("--password=") + QString::fromStdString(kPassword)},
+               kPassword),
+        notAccepted);
+    expectRefusal(runCli({QStringLiteral("bundle"), QStringLiteral("inspect"), QStringLiteral("--in"),
+                          path("first.db")},
+                         kPassword),
+                  "Not a valid Vexlow bundle file.");
+    expectRefusal(runCli({QStringLiteral("bundle"), QStringLiteral("export"), QStringLiteral("--db"),
+                          path("first.db"), QStringLiteral("--companies"), QStringLiteral("1"),
+                          QStringLiteral("--out"), path("short.vxbundle")},
+                         "seven77"),
+                  "Password must be at least 8 characters.");
+    // A refused import creates no database file.
+    expectRefusal(runCli({QStringLiteral("bundle"), QStringLiteral("import"), QStringLiteral("--db"),
+                          path("new.db"), QStringLiteral("--in"), path("two.vxbundle")},
+                         "wrong password"),
+                  "Incorrect password or corrupted bundle file.");
+    EXPECT_FALSE(QFile::exists(path("new.db")));
+    EXPECT_FALSE(QFile::exists(path("short.vxbundle")));
+}
+
+TEST_F(VexlowCliDataTest, BackupAndCsvExportWriteTheirFiles) {
+    exportDemoBundle();
+    const CliRun backup = runCli({QStringLiteral("backup"), QStringLiteral("--db"), path("first.db"),
+                                  QStringLiteral("--out"), path("first.backup")},
+                                 "");
+    EXPECT_EQ(backup.exitCode, 0) << backup.errors;
+    EXPECT_EQ(Json::parse(backup.output)["bytes"].get<qint64>(), QFile(path("first.backup")).size());
+    EXPECT_EQ(rowCount(path("first.backup"), "employees"), 100);
+
+    const CliRun csv = runCli({QStringLiteral("export-csv"), QStringLiteral("--db"), path("first.db"),
+                               QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("--out"),
+                               path("apexline.csv")},
+                              "");
+    EXPECT_EQ(csv.exitCode, 0) << csv.errors;
+    EXPECT_EQ(csv.output, "{\"rows\":10}\n");
+    QFile written(path("apexline.csv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 11);
+    EXPECT_TRUE(lines.first().startsWith("Employee Number,First Name,")) << lines.first().toStdString();
+
+    expectRefusal(
+        runCli({QStringLiteral("export-csv"), QStringLiteral("--db"), path("first.db"),
+                QStringLiteral("--company"), QStringLiteral("99"), QStringLiteral("--out"), path("none.csv")},
+               ""),
+        "there is no company with id 99");
+    expectRefusal(runCli({QStringLiteral("backup"), QStringLiteral("--db"), path("apexline.csv"),
+                          QStringLiteral("--out"), path("none.backup")},
+                         ""),
+                  "cannot use \"" + path("apexline.csv").toStdString() +
+                      "\" as the database: The file is not an SQLite database.");
+    expectRefusal(runCli({QStringLiteral("backup"), QStringLiteral("--out"), path("none.backup")}, ""),
+                  "missing option --db for backup");
 }
 
 } // namespace

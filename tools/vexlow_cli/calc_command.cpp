@@ -1,6 +1,7 @@
 #include "calc_command.h"
 
 #include "cli_json_input.h"
+#include "cli_options.h"
 #include "cli_text.h"
 #include "core/errors.h"
 #include "core/utils/labour_cost_calculator.h"
@@ -11,8 +12,6 @@
 
 namespace vexlow::cli {
 namespace {
-
-const QLatin1String kPeriodOption("--period");
 
 bool isKnownPeriod(const QString& period) {
     for (const char* known : {"weekly", "fortnightly", "monthly", "annual"})
@@ -31,27 +30,11 @@ QString checkedPeriod(const QString& period) {
 }
 
 std::optional<QString> periodOption(const QStringList& arguments) {
-    std::optional<QString> period;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        QString value;
-        if (argument == kPeriodOption) {
-            if (i + 1 == arguments.size())
-                throw InvalidArgumentError(QStringLiteral("option --period needs a value"));
-            value = arguments.at(++i);
-        } else if (argument.startsWith(kPeriodOption + QLatin1Char('='))) {
-            value = argument.mid(kPeriodOption.size() + 1);
-        } else if (argument.startsWith(QLatin1Char('-'))) {
-            throw InvalidArgumentError(QStringLiteral("unknown option %1 for calc").arg(quoted(argument)));
-        } else {
-            throw InvalidArgumentError(
-                QStringLiteral("unexpected argument %1 for calc").arg(quoted(argument)));
-        }
-        if (period)
-            throw InvalidArgumentError(QStringLiteral("option --period given more than once"));
-        period = checkedPeriod(value);
-    }
-    return period;
+    const std::optional<QString> period =
+        CommandOptions(QStringLiteral("calc"), arguments, {"--period"}).value("--period");
+    if (!period)
+        return std::nullopt;
+    return checkedPeriod(*period);
 }
 
 // A zero working week or overflowing amounts give infinities, which JSON cannot carry as numbers.

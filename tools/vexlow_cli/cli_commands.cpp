@@ -1,9 +1,15 @@
 #include "cli_commands.h"
 
+#include "backup_command.h"
+#include "bundle_export_command.h"
+#include "bundle_import_command.h"
+#include "bundle_inspect_command.h"
 #include "calc_command.h"
 #include "cli_text.h"
-#include "ssp_estimate_command.h"
 #include "core/errors.h"
+#include "demo_command.h"
+#include "export_csv_command.h"
+#include "ssp_estimate_command.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +18,12 @@
 namespace vexlow::cli {
 namespace {
 
-// A subcommand takes the arguments after its name and standard input, and returns what it prints on
-// standard output; it refuses by throwing a VexlowError, so nothing is printed then.
+// A subcommand takes the arguments after its name (and verb, for the commands that have several) and
+// standard input, and returns what it prints on standard output; it refuses by throwing a VexlowError,
+// so nothing is printed then.
 struct Command {
     const char* name;
+    const char* verb; // second word of the command, or nullptr
     const char* synopsis;
     const char* summary;
     std::string (*run)(const QStringList& arguments, std::istream& input);
@@ -25,15 +33,35 @@ constexpr int kExitRefused = 2;
 constexpr int kExitOutputFailed = 1;
 
 constexpr std::array kCommands = {
-    Command{"calc", "calc [--period weekly|fortnightly|monthly|annual]",
+    Command{"calc", nullptr, "calc [--period weekly|fortnightly|monthly|annual]",
             "Reads the calculator inputs as one JSON object on standard input and prints the cost\n"
             "      breakdown as JSON: annual amounts, or amounts per period with --period.",
             &runCalc},
-    Command{"ssp-estimate", "ssp-estimate",
+    Command{"ssp-estimate", nullptr, "ssp-estimate",
             "Reads {\"start\", \"end\", \"weekdays\", \"sspDates\", \"earnings\"} on standard input (dates\n"
             "      \"YYYY-MM-DD\", weekdays 1 = Monday to 7 = Sunday, earnings optional) and prints the\n"
             "      SSP estimate as {\"amount\": ...}.",
             &runSspEstimate},
+    Command{"bundle", "export",
+            "bundle export --db FILE --companies ID,... --out FILE [--password-file FILE]",
+            "Writes the companies with all their linked data to an encrypted .vxbundle file and prints\n"
+            "      what it holds, as bundle inspect does.",
+            &runBundleExport},
+    Command{"bundle", "inspect", "bundle inspect --in FILE [--password-file FILE]",
+            "Decrypts a bundle and prints its companies with their employee, subcontractor and\n"
+            "      project counts as JSON.",
+            &runBundleInspect},
+    Command{"bundle", "import", "bundle import --db FILE --in FILE [--password-file FILE]",
+            "Adds every company of a bundle as new entries (creating the database file when missing)\n"
+            "      and prints the numbers of companies and employees imported.",
+            &runBundleImport},
+    Command{"backup", nullptr, "backup --db FILE --out FILE",
+            "Writes a consistent copy of the database to FILE and prints its size.", &runBackup},
+    Command{"export-csv", nullptr, "export-csv --db FILE --company ID --out FILE",
+            "Writes the company's active employees as CSV and prints the number of rows.", &runExportCsv},
+    Command{"demo", "install", "demo install --db FILE",
+            "Installs the demo data set (creating the database file when missing).", &runDemoInstall},
+    Command{"demo", "remove", "demo remove --db FILE", "Removes the demo data set again.", &runDemoRemove},
 };
 
 bool isHelp(const QString& argument) {
@@ -44,14 +72,32 @@ std::string usage() {
     std::string text = "Usage: vexlow-cli <command> [options]\n\nCommands:\n";
     for (const Command& command : kCommands)
         text += std::string("  ") + command.synopsis + "\n      " + command.summary + "\n";
+    text += "\nBundle passwords are read from the first line of standard input, or of the file given with\n"
+            "--password-file; never from the command line.\n";
     text += "\nOptions:\n  -h, --help  Show this help and exit.\n";
     return text;
 }
 
-const Command& findCommand(const QString& name) {
-    for (const Command& command : kCommands)
-        if (name == QLatin1String(command.name))
+int wordCount(const Command& command) {
+    return command.verb ? 2 : 1;
+}
+
+const Command& findCommand(const QStringList& arguments) {
+    const QString& name = arguments.first();
+    const QString verb = arguments.value(1);
+    bool hasVerbs = false;
+    for (const Command& command : kCommands) {
+        if (name != QLatin1String(command.name))
+            continue;
+        if (!command.verb || verb == QLatin1String(command.verb))
             return command;
+        hasVerbs = true;
+    }
+    if (hasVerbs && verb.isEmpty())
+        throw InvalidArgumentError(
+            QStringLiteral("missing subcommand for %1 (see vexlow-cli --help)").arg(name));
+    if (hasVerbs)
+        throw InvalidArgumentError(QStringLiteral("unknown subcommand %1 for %2").arg(quoted(verb), name));
     if (name.startsWith(QLatin1Char('-')))
         throw InvalidArgumentError(QStringLiteral("unknown option %1").arg(quoted(name)));
     throw InvalidArgumentError(QStringLiteral("unknown command %1").arg(quoted(name)));
@@ -60,13 +106,10 @@ const Command& findCommand(const QString& name) {
 std::string dispatch(const QStringList& arguments, std::istream& input) {
     if (arguments.isEmpty())
         throw InvalidArgumentError(QStringLiteral("missing command (see vexlow-cli --help)"));
-    if (isHelp(arguments.first()))
+    if (std::any_of(arguments.begin(), arguments.end(), isHelp))
         return usage();
-    const Command& command = findCommand(arguments.first());
-    const QStringList commandArguments = arguments.mid(1);
-    if (std::any_of(commandArguments.begin(), commandArguments.end(), isHelp))
-        return usage();
-    return command.run(commandArguments, input);
+    const Command& command = findCommand(arguments);
+    return command.run(arguments.mid(wordCount(command)), input);
 }
 
 } // namespace
@@ -78,6 +121,10 @@ int runCommandLine(const QStringList& arguments, std::istream& input, std::ostre
         result = dispatch(arguments, input);
     } catch (const VexlowError& error) {
         errors << "vexlow-cli: " << error.message().toStdString() << '\n';
+        return kExitRefused;
+    } catch (const std::exception& error) {
+        // Anything else the libraries throw (out of memory, a filesystem error) is still a refusal.
+        errors << "vexlow-cli: " << error.what() << '\n';
         return kExitRefused;
     }
     output << result << std::flush;

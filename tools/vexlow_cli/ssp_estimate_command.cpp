@@ -1,6 +1,7 @@
 #include "ssp_estimate_command.h"
 
 #include "cli_json_input.h"
+#include "cli_options.h"
 #include "cli_text.h"
 #include "core/errors.h"
 #include "core/services/sickness_service.h"
@@ -32,8 +33,8 @@ QDateTime dateValue(const Json& value, const char* key) {
     const QString text = QString::fromStdString(value.get<std::string>());
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
-        throw InvalidArgumentError(
-            QStringLiteral("key \"%1\" holds %2, not a date \"YYYY-MM-DD\"").arg(QLatin1String(key), quoted(text)));
+        throw InvalidArgumentError(QStringLiteral("key \"%1\" holds %2, not a date \"YYYY-MM-DD\"")
+                                       .arg(QLatin1String(key), quoted(text)));
     return QDateTime(date, QTime(0, 0), QTimeZone::utc());
 }
 
@@ -78,8 +79,7 @@ void refuseUnknownKeys(const Json& object) {
 } // namespace
 
 std::string runSspEstimate(const QStringList& arguments, std::istream& input) {
-    if (!arguments.isEmpty())
-        throw InvalidArgumentError(QStringLiteral("unexpected argument %1 for ssp-estimate").arg(quoted(arguments.first())));
+    CommandOptions(QStringLiteral("ssp-estimate"), arguments, {});
     const Json object = readJsonObject(input);
     refuseUnknownKeys(object);
     const double amount = SicknessService::estimateSelected(

@@ -43,9 +43,16 @@ void DatabaseHelper::closeDatabase() {
 }
 
 QString DatabaseHelper::getDatabasePath() const {
+    if (!m_databaseFile.isEmpty())
+        return m_databaseFile;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("vexlow.db"));
+}
+
+void DatabaseHelper::useDatabaseFile(const QString& path) {
+    closeDatabase();
+    m_databaseFile = path;
 }
 
 void DatabaseHelper::logAudit(const QString& action, qint64 entityId, const QString& entityType,

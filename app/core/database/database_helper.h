@@ -19,8 +19,12 @@ public:
     // cannot be opened or brought to the current schema.
     SqliteConnection& database();
     void closeDatabase();
-    // QStandardPaths::AppDataLocation (created when missing) + "/vexlow.db".
+    // QStandardPaths::AppDataLocation (created when missing) + "/vexlow.db", unless useDatabaseFile
+    // chose another file.
     QString getDatabasePath() const;
+    // Closes the current connection; the next database() opens (creating or upgrading) `path`. An empty
+    // path returns to the default file.
+    void useDatabaseFile(const QString& path);
 
     // Inserts one audit_log row stamped with the local time. Runs on `executor` when given, so the row
     // joins the caller's transaction, else on database().
@@ -32,6 +36,7 @@ public:
 
 private:
     DatabaseHelper() = default;
+    QString m_databaseFile;
 };
 
 } // namespace vexlow

@@ -24,6 +24,9 @@ public:
                                             const Weekdays& weekdays);
     // Weekly statutory rate in pounds of the tax year holding the date (2025/26 and 2026/27 only).
     static double weeklyRate(const QDateTime& date);
+    // The weekly rate of the date, limited from 6 April 2026 to 80 % of the average weekly earnings when
+    // they are given.
+    static double cappedWeeklyRate(const QDateTime& date, const std::optional<double>& averageWeeklyEarnings);
     // SSP in pounds for the chosen days of the absence; earnings only for the "earnings" basis.
     // Each Sunday-to-Saturday week is rounded up to a whole penny once.
     static double estimateSelected(const QDateTime& start, const QDateTime& end, const Weekdays& weekdays,

@@ -14,12 +14,6 @@
 namespace vexlow::ssp_shares {
 namespace {
 
-const QDate& ruleChangeDate() {
-    static const QDate date(2026, 4, 6);
-    return date;
-}
-constexpr double kEarningsFraction = 0.8;
-
 QDateTime utcMidnight(const QDate& day) {
     return QDateTime(day, QTime(0, 0), QTimeZone::utc());
 }
@@ -71,18 +65,14 @@ QList<double> dayWeights(const Row& row, const QList<QDate>& days) {
     if (basis != QLatin1String("standard") && basis != QLatin1String("earnings"))
         return equal;
     const std::optional<double> earnings = rows::optionalNumber(row, "average_weekly_earnings");
-    const bool earningsCapped = basis == QLatin1String("earnings") && earnings;
+    const std::optional<double> cap = basis == QLatin1String("earnings") ? earnings : std::nullopt;
     QList<double> weights;
     for (const QDate& day : days) {
-        double rate = 0;
         try {
-            rate = SicknessService::weeklyRate(utcMidnight(day));
+            weights.append(SicknessService::cappedWeeklyRate(utcMidnight(day), cap));
         } catch (const InvalidArgumentError&) {
             return equal;
         }
-        if (earningsCapped && day >= ruleChangeDate())
-            rate = std::min(rate, kEarningsFraction * *earnings);
-        weights.append(rate);
     }
     return weights;
 }

@@ -16,9 +16,8 @@
 namespace vexlow {
 namespace {
 
-constexpr double kWeeksPerYear = 52;
-// The upper secondary threshold, under which no employer NI is due for under-21s and apprentices.
-constexpr double kRelievedNiThreshold = 50270;
+constexpr double kWeeksPerYear = LabourCostCalculator::kWeeksPerYear;
+constexpr double kRelievedNiThreshold = LabourCostCalculator::kRelievedNiThreshold;
 
 bool hasDailyPay(const EmploymentRecord& record) {
     return record.payType == QLatin1String("hourly") || record.payType == QLatin1String("day_rate") ||

@@ -61,14 +61,10 @@ bool crossesRuleChangeOnLowEarnings(const QDateTime& start, const QDateTime& end
 }
 
 double dailyPence(const QDate& day, const std::optional<double>& earnings, std::size_t weekdayCount) {
-    double rate = SicknessService::weeklyRate(utcMidnight(day));
-    if (day < ruleChangeDate()) {
-        if (earnings && *earnings < kMinimumEarningsBeforeChange)
-            throw InvalidArgumentError(QString::fromUtf8(
-                "Before 6 April 2026, check the £125 minimum average earnings requirement."));
-    } else if (earnings) {
-        rate = std::min(rate, kEarningsFraction * *earnings);
-    }
+    if (day < ruleChangeDate() && earnings && *earnings < kMinimumEarningsBeforeChange)
+        throw InvalidArgumentError(
+            QString::fromUtf8("Before 6 April 2026, check the £125 minimum average earnings requirement."));
+    const double rate = SicknessService::cappedWeeklyRate(utcMidnight(day), earnings);
     return rate * 100.0 / static_cast<double>(weekdayCount);
 }
 
@@ -105,6 +101,13 @@ double SicknessService::weeklyRate(const QDateTime& date) {
     }
     throw InvalidArgumentError(QString::fromUtf8(
         "Automatic rates cover 6 April 2025–5 April 2027. Use a payroll-confirmed amount for other dates."));
+}
+
+double SicknessService::cappedWeeklyRate(const QDateTime& date, const std::optional<double>& averageWeeklyEarnings) {
+    const double rate = weeklyRate(date);
+    if (!averageWeeklyEarnings || date.date() < ruleChangeDate())
+        return rate;
+    return std::min(rate, kEarningsFraction * *averageWeeklyEarnings);
 }
 
 double SicknessService::estimateSelected(const QDateTime& start, const QDateTime& end,

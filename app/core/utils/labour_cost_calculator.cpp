@@ -7,10 +7,9 @@
 namespace vexlow {
 namespace {
 
-constexpr double kWeeksPerYear = 52;
+constexpr double kWeeksPerYear = LabourCostCalculator::kWeeksPerYear;
 constexpr double kDayRateDaysPerWeek = 5;
-// The upper secondary threshold, under which no employer NI is due for under-21s and apprentices.
-constexpr double kRelievedNiThreshold = 50270;
+constexpr double kRelievedNiThreshold = LabourCostCalculator::kRelievedNiThreshold;
 constexpr double kHolidayAccrualRate = 0.1207;
 
 double percentOf(double amount, double percent) {

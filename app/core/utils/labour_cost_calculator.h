@@ -48,6 +48,10 @@ struct LabourCostInputs {
 // The cost engine: pure functions over values, full double precision, no storage.
 class LabourCostCalculator {
 public:
+    static constexpr double kWeeksPerYear = 52;
+    // The upper secondary threshold, under which no employer NI is due for under-21s and apprentices.
+    static constexpr double kRelievedNiThreshold = 50270;
+
     // The annual breakdown. Throws InvalidArgumentError when the "qualifying" pension basis is given a
     // lower threshold above the upper one.
     static LabourCostBreakdown calculate(const LabourCostInputs& inputs);

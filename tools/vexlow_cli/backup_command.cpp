@@ -1,0 +1,23 @@
+#include "backup_command.h"
+
+#include "cli_database.h"
+#include "cli_options.h"
+#include "core/services/database_backup.h"
+
+#include <QFileInfo>
+#include <nlohmann/json.hpp>
+
+namespace vexlow::cli {
+
+std::string runBackup(const QStringList& arguments, std::istream&) {
+    const CommandOptions options(QStringLiteral("backup"), arguments, {"--db", "--out"});
+    const QString databasePath = options.required("--db");
+    const QString backupPath = options.required("--out");
+    useExistingDatabase(databasePath);
+    DatabaseBackup::backupTo(backupPath);
+    return nlohmann::ordered_json{{"file", backupPath.toStdString()}, {"bytes", QFileInfo(backupPath).size()}}
+               .dump() +
+           "\n";
+}
+
+} // namespace vexlow::cli

@@ -1,0 +1,17 @@
+#include "bundle_inspect_command.h"
+
+#include "cli_bundle_summary.h"
+#include "cli_options.h"
+#include "cli_password.h"
+#include "core/services/bundle_service.h"
+
+namespace vexlow::cli {
+
+std::string runBundleInspect(const QStringList& arguments, std::istream& input) {
+    const CommandOptions options(QStringLiteral("bundle inspect"), arguments, {"--in", "--password-file"});
+    const QString bundlePath = options.required("--in");
+    const QString password = readPassword(options, input);
+    return bundleSummary(BundleService::decryptBundle(bundlePath, password)).dump() + "\n";
+}
+
+} // namespace vexlow::cli

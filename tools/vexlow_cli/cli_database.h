@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace vexlow::cli {
+
+// The database file a command works on (its --db option), opened through DatabaseHelper like the
+// window's. An existing file must first pass the restore's check, so a mistyped path never gets the
+// application's tables written into another program's database.
+
+// The file must exist.
+void useExistingDatabase(const QString& path);
+// A missing file is created with the current schema.
+void useDatabaseCreatingIt(const QString& path);
+
+// A company id given on the command line; InvalidArgumentError unless it names a company of the database.
+qint64 existingCompanyId(const QString& text);
+// "ID,ID,...": each id once, in the order given.
+QList<qint64> existingCompanyIds(const QString& commaSeparated);
+
+} // namespace vexlow::cli

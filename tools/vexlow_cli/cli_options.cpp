@@ -1,0 +1,70 @@
+#include "cli_options.h"
+
+#include "cli_text.h"
+#include "core/errors.h"
+
+#include <algorithm>
+
+namespace vexlow::cli {
+namespace {
+
+const QLatin1String kPasswordOption("--password");
+
+bool isPasswordOption(const QString& argument) {
+    return argument == kPasswordOption || argument.startsWith(kPasswordOption + QLatin1Char('='));
+}
+
+bool isKnown(const QString& name, std::initializer_list<const char*> known) {
+    return std::any_of(known.begin(), known.end(),
+                       [&](const char* option) { return name == QLatin1String(option); });
+}
+
+} // namespace
+
+CommandOptions::CommandOptions(const QString& command, const QStringList& arguments,
+                               std::initializer_list<const char*> known)
+    : m_command(command) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (isPasswordOption(argument))
+            throw InvalidArgumentError(
+                QStringLiteral("option --password is not accepted: give the password on "
+                               "standard input or with --password-file"));
+        if (!argument.startsWith(QLatin1Char('-')))
+            throw InvalidArgumentError(
+                QStringLiteral("unexpected argument %1 for %2").arg(quoted(argument), command));
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        if (!isKnown(name, known))
+            throw InvalidArgumentError(
+                QStringLiteral("unknown option %1 for %2").arg(quoted(argument), command));
+        if (equals < 0 && i + 1 == arguments.size())
+            throw InvalidArgumentError(QStringLiteral("option %1 needs a value").arg(name));
+        add(name, equals < 0 ? arguments.at(++i) : argument.mid(equals + 1));
+    }
+}
+
+void CommandOptions::add(const QString& name, const QString& value) {
+    if (value.isEmpty())
+        throw InvalidArgumentError(QStringLiteral("option %1 needs a value").arg(name));
+    if (m_values.contains(name))
+        throw InvalidArgumentError(QStringLiteral("option %1 given more than once").arg(name));
+    m_values.insert(name, value);
+}
+
+std::optional<QString> CommandOptions::value(const char* name) const {
+    const auto found = m_values.constFind(QLatin1String(name));
+    if (found == m_values.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+QString CommandOptions::required(const char* name) const {
+    const std::optional<QString> found = value(name);
+    if (!found)
+        throw InvalidArgumentError(
+            QStringLiteral("missing option %1 for %2").arg(QLatin1String(name), m_command));
+    return *found;
+}
+
+} // namespace vexlow::cli

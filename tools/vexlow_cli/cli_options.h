@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <optional>
+
+namespace vexlow::cli {
+
+// The options of one command: every known option takes one value, given as "--name value" or
+// "--name=value", at most once. Anything else (an unknown option, a bare argument, a missing value) is
+// refused with InvalidArgumentError naming the command. "--password" is refused outright: a password on
+// the command line is visible to every user of the machine.
+class CommandOptions {
+public:
+    CommandOptions(const QString& command, const QStringList& arguments,
+                   std::initializer_list<const char*> known);
+
+    std::optional<QString> value(const char* name) const;
+    // The value, or InvalidArgumentError "missing option --name for <command>".
+    QString required(const char* name) const;
+
+private:
+    void add(const QString& name, const QString& value);
+
+    QString m_command;
+    QMap<QString, QString> m_values;
+};
+
+} // namespace vexlow::cli

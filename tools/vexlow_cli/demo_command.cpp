@@ -1,0 +1,32 @@
+#include "demo_command.h"
+
+#include "cli_database.h"
+#include "cli_options.h"
+#include "core/services/demo_data_service.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vexlow::cli {
+namespace {
+
+std::string demoState() {
+    return nlohmann::ordered_json{{"demoDataPresent", DemoDataService::hasAnyDemoData()}}.dump() + "\n";
+}
+
+} // namespace
+
+std::string runDemoInstall(const QStringList& arguments, std::istream&) {
+    const CommandOptions options(QStringLiteral("demo install"), arguments, {"--db"});
+    useDatabaseCreatingIt(options.required("--db"));
+    DemoDataService::install();
+    return demoState();
+}
+
+std::string runDemoRemove(const QStringList& arguments, std::istream&) {
+    const CommandOptions options(QStringLiteral("demo remove"), arguments, {"--db"});
+    useExistingDatabase(options.required("--db"));
+    DemoDataService::remove();
+    return demoState();
+}
+
+} // namespace vexlow::cli
