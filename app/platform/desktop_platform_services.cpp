@@ -1,9 +1,21 @@
 #include "platform/desktop_platform_services.h"
 
+#include "core/build_config.h"
+#include "platform/update_client.h"
+#include "platform/update_dialog.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 
 namespace vexlow {
+
+DesktopPlatformServices::DesktopPlatformServices()
+    : m_updates(std::make_unique<UpdateClient>(
+          QString::fromUtf8(build::kVersion), [this](const UpdateCheckOutcome& outcome) {
+              showUpdateDialog(outcome, [this](const QUrl& page) { return openUrl(page); });
+          })) {}
+
+DesktopPlatformServices::~DesktopPlatformServices() = default;
 
 PlatformResult DesktopPlatformServices::openUrl(const QUrl& url) {
     if (!url.isValid())
@@ -21,14 +33,24 @@ PlatformResult DesktopPlatformServices::openFile(const QString& path) {
     return PlatformResult::success();
 }
 
-void DesktopPlatformServices::setUpdateFeedUrl(const QUrl& feed) { m_updateFeed = feed; }
-
-void DesktopPlatformServices::checkForUpdates(std::function<void(PlatformResult)> finished) {
-    finished(PlatformResult::failure(QStringLiteral("Update checks are not available in this build")));
+void DesktopPlatformServices::setUpdateFeedUrl(const QUrl& feed) {
+    m_updates->setFeedUrl(feed);
 }
 
-PlatformResult DesktopPlatformServices::printPdf(const QString& path) { return openFile(path); }
+const QUrl& DesktopPlatformServices::updateFeedUrl() const {
+    return m_updates->feedUrl();
+}
 
-PlatformResult DesktopPlatformServices::sharePdf(const QString& path) { return openFile(path); }
+void DesktopPlatformServices::checkForUpdates(std::function<void(PlatformResult)> finished) {
+    m_updates->check(std::move(finished));
+}
+
+PlatformResult DesktopPlatformServices::printPdf(const QString& path) {
+    return openFile(path);
+}
+
+PlatformResult DesktopPlatformServices::sharePdf(const QString& path) {
+    return openFile(path);
+}
 
 } // namespace vexlow

@@ -2,11 +2,19 @@
 
 #include "platform/platform_services.h"
 
+#include <memory>
+
 namespace vexlow {
 
-// The real services on a desktop: the system's default handlers through QDesktopServices.
+class UpdateClient;
+
+// The real services on a desktop: the system's default handlers through QDesktopServices and the
+// software-update client with its own dialog. Create it after the QApplication.
 class DesktopPlatformServices final : public PlatformServices {
 public:
+    DesktopPlatformServices();
+    ~DesktopPlatformServices() override;
+
     PlatformResult openUrl(const QUrl& url) override;
     PlatformResult openFile(const QString& path) override;
     void setUpdateFeedUrl(const QUrl& feed) override;
@@ -14,10 +22,10 @@ public:
     PlatformResult printPdf(const QString& path) override;
     PlatformResult sharePdf(const QString& path) override;
 
-    const QUrl& updateFeedUrl() const { return m_updateFeed; }
+    const QUrl& updateFeedUrl() const;
 
 private:
-    QUrl m_updateFeed;
+    std::unique_ptr<UpdateClient> m_updates;
 };
 
 } // namespace vexlow

@@ -1,9 +1,12 @@
 #include "features/settings/settings_tabs.h"
 
+#include "features/settings/about_tab.h"
+#include "features/settings/app_settings_tab.h"
 #include "features/settings/companies_tab.h"
 #include "features/settings/company_defaults_tab.h"
+#include "features/settings/data_management_tab.h"
+#include "features/settings/report_settings_tab.h"
 #include "features/settings/statutory_rates_tab.h"
-#include "features/shell/screen_placeholder.h"
 #include "shared/app_context.h"
 
 namespace vexlow {
@@ -38,12 +41,15 @@ QWidget* createSettingsTabPage(SettingsTab tab, const AppContext& context) {
     case SettingsTab::Companies:
         return new CompaniesTab(context);
     case SettingsTab::AppSettings:
+        return new AppSettingsTab(context);
     case SettingsTab::ReportSettings:
-    case SettingsTab::DataManagement:
+        return new ReportSettingsTab(context.state);
     case SettingsTab::About:
-        break;
+        return new AboutTab(context);
+    case SettingsTab::DataManagement:
+        return new DataManagementTab(context);
     }
-    return new ScreenPlaceholder(settingsTabEntries().at(settingsTabPosition(tab)).label);
+    return new AppSettingsTab(context); // not reached: every tab is handled above
 }
 
 } // namespace vexlow

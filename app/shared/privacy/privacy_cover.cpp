@@ -79,7 +79,7 @@ void PrivacyCover::setOpenShown(bool shown) {
     m_open->setVisible(shown);
 }
 
-void PrivacyCover::fadeIn() {
+void PrivacyCover::fadeIn(std::function<void()> shown) {
     auto* effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(effect);
     auto* animation = new QPropertyAnimation(effect, "opacity", this);
@@ -87,7 +87,10 @@ void PrivacyCover::fadeIn() {
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     // Drop the effect afterwards: it would otherwise keep redirecting every paint.
-    connect(animation, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
+    connect(animation, &QPropertyAnimation::finished, this, [this, shown = std::move(shown)] {
+        setGraphicsEffect(nullptr);
+        shown();
+    });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

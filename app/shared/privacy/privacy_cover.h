@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 
 class QLabel;
@@ -18,7 +20,8 @@ public:
     void setOpenShown(bool shown);
     QPushButton* openButton() const { return m_open; }
     // Fades the layer in over 200 ms.
-    void fadeIn();
+    // Fades the cover in; `shown` runs once it is fully opaque.
+    void fadeIn(std::function<void()> shown);
 
 signals:
     void openClicked();

@@ -79,7 +79,11 @@ void PrivacyScreen::cover() {
     m_cover->setGeometry(rect());
     m_cover->show();
     m_cover->raise();
-    m_cover->fadeIn();
+    // Once the cover is opaque the content is hidden too, so assistive tools cannot read it either.
+    m_cover->fadeIn([this] {
+        if (m_covered)
+            m_content->hide();
+    });
     coverOtherWindows();
     focusCoverAfterFrame();
 }
@@ -89,6 +93,7 @@ void PrivacyScreen::open() {
     m_openShown = false;
     removeCovers();
     m_cover->hide();
+    m_content->show();
     m_content->setEnabled(true);
     restartTimer();
     QTimer::singleShot(0, this, [this] {

@@ -46,6 +46,8 @@ TEST_F(PrivacyScreenTest, CoversAfterTheTimeoutAndActivityPostponesIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen->isCovered(); }, 1000));
     EXPECT_TRUE(coverLayer()->isVisible());
     EXPECT_FALSE(openButton()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !field->isVisible(); }, 1000))
+        << "covered content is hidden, also from assistive tools";
 }
 
 TEST_F(PrivacyScreenTest, ZeroTimeoutNeverCoversNotEvenOnResume) {
@@ -71,12 +73,13 @@ TEST_F(PrivacyScreenTest, FirstKeyOnlyShowsOpenAndNothingReachesTheContent) {
 TEST_F(PrivacyScreenTest, OpenFromTheKeyboardGivesFocusBack) {
     screen->setTimeout(10min);
     screen->cover();
-    QTest::qWait(20); // focus moves into the cover after the next frame
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !field->isVisible(); }, 1000)); // cover opaque, content hidden
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
     ASSERT_TRUE(screen->isOpenShown());
     openButton()->setFocus();
     QTest::keyClick(openButton(), Qt::Key_Space);
     EXPECT_FALSE(screen->isCovered());
+    EXPECT_TRUE(field->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 500));
     QTest::keyClicks(field, QStringLiteral("ok"));
     EXPECT_EQ(field->text(), QStringLiteral("ok"));

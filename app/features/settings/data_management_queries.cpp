@@ -1,0 +1,26 @@
+#include "features/settings/data_management_queries.h"
+
+#include "core/database/database_helper.h"
+#include "core/models/row_reader.h"
+
+namespace vexlow::data_management_queries {
+
+QList<CompanyChoice> exportableCompanies() {
+    const Rows rows = DatabaseHelper::instance().database().query(
+        QStringLiteral("SELECT id, name, trading_name FROM companies WHERE is_active = 1 ORDER BY name ASC"));
+    QList<CompanyChoice> choices;
+    choices.reserve(rows.size());
+    for (const Row& row : rows) {
+        const QString tradingName = rows::optionalText(row, "trading_name").value_or(QString());
+        choices.append({rows::requireInteger(row, "id"),
+                        tradingName.isEmpty() ? rows::requireText(row, "name") : tradingName});
+    }
+    return choices;
+}
+
+void deleteCompany(qint64 companyId) {
+    DatabaseHelper::instance().database().execute(QStringLiteral("DELETE FROM companies WHERE id = ?"),
+                                                  {QVariant::fromValue(companyId)});
+}
+
+} // namespace vexlow::data_management_queries

@@ -1,0 +1,272 @@
+#include "features/settings/data_management_tab.h"
+
+#include "core/services/app_state.h"
+#include "core/services/database_backup.h"
+#include "core/services/employee_csv_export.h"
+#include "features/settings/bundle_export_dialog.h"
+#include "features/settings/bundle_import_dialog.h"
+#include "features/settings/data_management_icons.h"
+#include "features/settings/data_management_queries.h"
+#include "features/settings/data_management_work.h"
+#include "features/settings/settings_form.h"
+#include "features/shell/company_display.h"
+#include "shared/controls/confirm_delete_dialog.h"
+#include "shared/controls/field_group.h"
+#include "shared/controls/notice_bar.h"
+#include "shared/theme/app_icons.h"
+#include "shared/theme/app_theme.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+constexpr int kButtonWidth = 200;
+constexpr int kIconSize = 14;
+
+QString employeeCount(int count) {
+    return QString::number(count) + (count == 1 ? QStringLiteral(" employee") : QStringLiteral(" employees"));
+}
+
+QPushButton* actionButton(const QString& name, const QString& label, const QIcon& icon,
+                          AppTheme::ButtonKind kind) {
+    auto* button = new QPushButton(label);
+    button->setObjectName(name);
+    button->setFixedWidth(kButtonWidth);
+    // Icons take the label's colour, as on every button of the application.
+    const QColor ink(kind == AppTheme::ButtonKind::Outlined ? AppTheme::kBlack : AppTheme::kWhite);
+    button->setIcon(QIcon(icons::tinted(icon, kIconSize, ink)));
+    button->setIconSize(QSize(kIconSize, kIconSize));
+    AppTheme::setButtonKind(button, kind);
+    return button;
+}
+
+QLabel* wrappedText(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    AppTheme::setTextStyle(label, AppTheme::TextStyle::Body);
+    return label;
+}
+
+QWidget* buttonRow(const QList<QPushButton*>& buttons) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    for (QPushButton* button : buttons)
+        layout->addWidget(button);
+    layout->addStretch(1);
+    return row;
+}
+
+} // namespace
+
+DataManagementTab::DataManagementTab(const AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+    column->addWidget(backupGroup());
+    column->addWidget(exportGroup());
+    column->addWidget(bundleGroup());
+    column->addWidget(dangerZoneGroup());
+    column->addStretch(1);
+
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+
+    connect(&m_context.state, &AppState::changed, this, &DataManagementTab::refreshDangerZone);
+    refreshDangerZone();
+}
+
+void DataManagementTab::setSaveFileChooser(SaveFileChooser chooser) {
+    m_chooseSaveFile = std::move(chooser);
+}
+
+void DataManagementTab::setOpenFileChooser(OpenFileChooser chooser) {
+    m_chooseOpenFile = std::move(chooser);
+}
+
+QWidget* DataManagementTab::backupGroup() {
+    auto* backUpNow = actionButton(QStringLiteral("data-backup"), QStringLiteral("Back Up Now"),
+                                   icons::backup(), AppTheme::ButtonKind::Filled);
+    auto* chooseBackup = actionButton(QStringLiteral("data-restore"), QStringLiteral("Choose Backup File"),
+                                      icons::restore(), AppTheme::ButtonKind::Outlined);
+    connect(backUpNow, &QPushButton::clicked, this, &DataManagementTab::backUp);
+    connect(chooseBackup, &QPushButton::clicked, this, &DataManagementTab::restore);
+    return new FieldGroup(QStringLiteral("Backup & Restore"),
+                          {settingsRow(QStringLiteral("Back up all data"), backUpNow),
+                           settingsRow(QStringLiteral("Restore from backup"), chooseBackup)});
+}
+
+QWidget* DataManagementTab::exportGroup() {
+    auto* csv = actionButton(QStringLiteral("data-export-csv"), QStringLiteral("Export Employees CSV"),
+                             icons::download(), AppTheme::ButtonKind::Outlined);
+    connect(csv, &QPushButton::clicked, this, &DataManagementTab::exportEmployeesCsv);
+    return new FieldGroup(QStringLiteral("Export"), {settingsRow(QStringLiteral("Export to CSV"), csv)});
+}
+
+QWidget* DataManagementTab::bundleGroup() {
+    auto* exportButton = actionButton(QStringLiteral("data-export-bundle"), QStringLiteral("Export Bundle"),
+                                      icons::lock(), AppTheme::ButtonKind::Filled);
+    auto* importButton = actionButton(QStringLiteral("data-import-bundle"), QStringLiteral("Import Bundle"),
+                                      icons::upload(), AppTheme::ButtonKind::Outlined);
+    connect(exportButton, &QPushButton::clicked, this, &DataManagementTab::exportBundle);
+    connect(importButton, &QPushButton::clicked, this, &DataManagementTab::importBundle);
+    return new FieldGroup(
+        QStringLiteral("Company Bundle"),
+        {wrappedText(QStringLiteral("Export or import selected companies and all linked data "
+                                    "in an AES-256 encrypted .vxbundle file.")),
+         buttonRow({exportButton, importButton})});
+}
+
+QWidget* DataManagementTab::dangerZoneGroup() {
+    m_currentCompany = new QLabel;
+    m_currentCompany->setObjectName(QStringLiteral("data-current-company"));
+    m_deleteCompany =
+        actionButton(QStringLiteral("data-delete-company"), QStringLiteral("Delete Current Company"),
+                     icons::deleteForever(), AppTheme::ButtonKind::Danger);
+    // The shared sheet has no disabled look for red buttons; a greyed one must not look armed.
+    m_deleteCompany->setStyleSheet(
+        QStringLiteral("QPushButton:disabled { background: %1; color: #FFFFFF; border: 1px solid %2; }")
+            .arg(AppTheme::cssColor(AppTheme::kBorderGrey), AppTheme::cssColor(AppTheme::kBevelShadow)));
+    connect(m_deleteCompany, &QPushButton::clicked, this, &DataManagementTab::deleteCurrentCompany);
+    return new FieldGroup(QStringLiteral("Danger Zone"),
+                          {settingsRow(QStringLiteral("Currently selected"), m_currentCompany),
+                           settingsRow(QStringLiteral("Delete company"), m_deleteCompany)});
+}
+
+void DataManagementTab::refreshDangerZone() {
+    const std::optional<Company>& active = m_context.state.activeCompany();
+    m_currentCompany->setText(active ? companyDisplayName(*active) : QStringLiteral("None"));
+    m_currentCompany->setStyleSheet(
+        active ? QStringLiteral("font-weight: bold; font-size: 12px;")
+               : QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::cssColor(AppTheme::kHintGrey)));
+    m_deleteCompany->setEnabled(active.has_value());
+}
+
+void DataManagementTab::backUp() {
+    const QString suggested = QStringLiteral("vexlow_backup_") +
+                              QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral(".db");
+    const QString path = m_chooseSaveFile(this, QStringLiteral("Save Vexlow Backup"), suggested);
+    if (path.isEmpty())
+        return;
+    try {
+        DatabaseBackup::backupTo(path);
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Backup failed: ") + errorMessage(error));
+        return;
+    }
+    notify(QStringLiteral("Backup saved successfully"));
+}
+
+void DataManagementTab::restore() {
+    const QString path = m_chooseOpenFile(this, QStringLiteral("Choose Backup File"));
+    if (path.isEmpty())
+        return;
+    if (!showConfirmDeleteDialog(
+            this, QStringLiteral("Restore from Backup"),
+            QStringLiteral("This will replace all current data with the backup. Current data "
+                           "will be lost."),
+            QStringLiteral("Restore")))
+        return;
+    try {
+        DatabaseBackup::restoreFrom(path);
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Restore failed: ") + errorMessage(error));
+        return;
+    }
+    notify(QStringLiteral("Data restored. Please restart the app."));
+}
+
+void DataManagementTab::exportEmployeesCsv() {
+    const std::optional<Company>& active = m_context.state.activeCompany();
+    if (!active || !active->id) {
+        notify(QStringLiteral("No company selected — select a company first"));
+        return;
+    }
+    const qint64 companyId = *active->id;
+    const QString suggested =
+        EmployeeCsvExport::suggestedFileName(companyDisplayName(*active), QDate::currentDate());
+    const QString path = m_chooseSaveFile(this, QStringLiteral("Export Employees to CSV"), suggested);
+    if (path.isEmpty())
+        return;
+    try {
+        const int rows = EmployeeCsvExport::exportTo(companyId, path);
+        notify(QStringLiteral("Exported ") + employeeCount(rows) + QStringLiteral(" to CSV"));
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Export failed: ") + errorMessage(error));
+    }
+}
+
+void DataManagementTab::exportBundle() {
+    QPointer<BundleExportDialog> dialog = new BundleExportDialog(this);
+    dialog->setSaveFileChooser(m_chooseSaveFile);
+    const bool exported = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return; // the tab, and the dialog with it, went away meanwhile
+    delete dialog;
+    if (exported)
+        notify(QStringLiteral("Bundle exported successfully."));
+}
+
+void DataManagementTab::importBundle() {
+    const QString path = m_chooseOpenFile(this, QStringLiteral("Select Company Bundle (.vxbundle)"));
+    if (path.isEmpty())
+        return;
+    QPointer<BundleImportDialog> dialog = new BundleImportDialog(path, this);
+    const bool imported = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return; // the tab, and the dialog with it, went away meanwhile
+    const int employees = dialog->importedEmployees();
+    delete dialog;
+    if (!imported)
+        return;
+    // Reloading may rebuild the settings pages, this tab among them; the window's bar stays.
+    NoticeBar* bar = NoticeBar::of(this);
+    m_context.state.loadCompanies();
+    bar->show(QStringLiteral("Import complete — ") + employeeCount(employees) + QStringLiteral(" imported."),
+              kNoticeMs);
+}
+
+void DataManagementTab::deleteCurrentCompany() {
+    const std::optional<Company>& active = m_context.state.activeCompany();
+    if (!active || !active->id)
+        return;
+    const qint64 companyId = *active->id;
+    const QString quotedName = QLatin1Char('"') + companyDisplayName(*active) + QLatin1Char('"');
+    if (!showConfirmDeleteDialog(
+            this, QStringLiteral("Delete Company"),
+            QStringLiteral("This will permanently delete ") + quotedName +
+                QStringLiteral(" and ALL associated data including employees, projects, and "
+                               "records. This cannot be undone."),
+            QStringLiteral("Delete")))
+        return;
+    try {
+        data_management_queries::deleteCompany(companyId);
+    } catch (const std::exception& error) {
+        notify(QStringLiteral("Delete failed: ") + errorMessage(error));
+        return;
+    }
+    NoticeBar* bar = NoticeBar::of(this);
+    m_context.state.loadCompanies(); // settles the new active company; may rebuild the settings pages
+    bar->show(quotedName + QStringLiteral(" deleted"), kNoticeMs);
+}
+
+void DataManagementTab::notify(const QString& text) {
+    NoticeBar::of(this)->show(text, kNoticeMs);
+}
+
+} // namespace vexlow
