@@ -35,6 +35,9 @@ AddCompanyScreen::AddCompanyScreen(const AppContext& context, std::optional<Comp
     setObjectName(QStringLiteral("add-company-screen"));
     const Company shown = m_company.value_or(Company{});
     m_name = addField(QStringLiteral("company-name"), m_company ? std::optional(shown.name) : std::nullopt);
+    m_name->setValidator([](const QString& text) {
+        return text.trimmed().isEmpty() ? QStringLiteral("Enter the company name") : QString();
+    });
     m_tradingName = addField(QStringLiteral("company-trading-name"), shown.tradingName,
                              QStringLiteral("If different from company name"));
     m_registrationNumber = addField(QStringLiteral("company-registration"), shown.companyRegistrationNumber);
@@ -141,9 +144,13 @@ Company AddCompanyScreen::typedCompany() const {
 }
 
 void AddCompanyScreen::save() {
-    // A name of spaces alone would store a company without a name.
-    if (m_saving || m_name->text().trimmed().isEmpty())
+    // A name of spaces alone would store a company without a name; say so rather than ignore the click.
+    if (m_saving)
         return;
+    if (!m_name->validate()) {
+        m_name->setFocus();
+        return;
+    }
     setSaving(true);
     try {
         const Company company = typedCompany();

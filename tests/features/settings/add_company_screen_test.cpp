@@ -133,13 +133,15 @@ TEST_F(AddCompanyScreenTest, AFailedSaveKeepsThePageOpenWithItsValues) {
     }
 }
 
-TEST_F(AddCompanyScreenTest, ABlankNameDoesNotSave) {
+TEST_F(AddCompanyScreenTest, ABlankNameDoesNotSaveAndSaysWhy) {
     AddCompanyScreen* page = open();
     for (const QString& name : {QString(), QStringLiteral("   ")}) {
         type(QStringLiteral("company-name"), name);
         click(QStringLiteral("company-save"));
         EXPECT_TRUE(isOpen(page));
         EXPECT_EQ(count(QStringLiteral("companies")), 0);
+        EXPECT_EQ(find<VxTextField>(QStringLiteral("company-name"), page)->errorText(),
+                  QStringLiteral("Enter the company name"));
     }
 }
 
