@@ -12,7 +12,8 @@
 namespace vexlow {
 
 VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit), m_clearAction(new QAction(icons::close(), QString(), this)) {
+    : QWidget(parent), m_edit(new QLineEdit), m_clearAction(new QAction(QIcon(icons::tinted(icons::close(), 16, QColor(AppTheme::kSecondaryText))),
+                                  QString(), this)) {
     m_edit->setReadOnly(true);
     m_edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
     m_edit->installEventFilter(this);
@@ -22,7 +23,6 @@ VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
     connect(pickAction, &QAction::triggered, this, &VxDateField::openPicker);
     m_clearAction->setObjectName(QStringLiteral("date-clear-button"));
     m_clearAction->setToolTip(QStringLiteral("Clear date"));
-    m_clearAction->setVisible(false);
     connect(m_clearAction, &QAction::triggered, this, &VxDateField::clear);
     setFocusProxy(m_edit);
 
@@ -36,16 +36,22 @@ VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
 void VxDateField::setDate(const std::optional<QDate>& date) {
     m_date = date && date->isValid() ? date : std::nullopt;
     m_edit->setText(m_date ? m_date->toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    m_clearAction->setVisible(m_clearable && m_date);
+    showClearButton(m_clearable && m_date);
 }
 
 void VxDateField::setClearable(bool clearable) {
-    if (clearable && !m_clearable)
-        m_edit->addAction(m_clearAction, QLineEdit::TrailingPosition);
-    else if (!clearable && m_clearable)
-        m_edit->removeAction(m_clearAction);
     m_clearable = clearable;
-    m_clearAction->setVisible(m_clearable && m_date);
+    setFixedWidth(clearable ? kWidth + kClearButtonRoom : kWidth);
+    showClearButton(m_clearable && m_date);
+}
+
+// The line edit keeps room for a hidden action, so the button is added only while there is a date.
+void VxDateField::showClearButton(bool shown) {
+    const bool present = m_edit->actions().contains(m_clearAction);
+    if (shown && !present)
+        m_edit->addAction(m_clearAction, QLineEdit::TrailingPosition);
+    else if (!shown && present)
+        m_edit->removeAction(m_clearAction);
 }
 
 void VxDateField::clear() {

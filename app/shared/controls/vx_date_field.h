@@ -17,6 +17,7 @@ class VxDateField final : public QWidget {
 
 public:
     static constexpr int kWidth = 120;
+    static constexpr int kClearButtonRoom = 22;
 
     explicit VxDateField(const std::optional<QDate>& date = std::nullopt, QWidget* parent = nullptr);
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     void clear();
+    void showClearButton(bool shown);
 
     QLineEdit* m_edit;
     QAction* m_clearAction;

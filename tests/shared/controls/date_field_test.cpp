@@ -84,12 +84,13 @@ TEST(VxDateField, OnlyAClearableFieldCanBeEmptiedAgain) {
     optional.show();
     auto* clearButton = optional.findChild<QAction*>(QStringLiteral("date-clear-button"));
     ASSERT_NE(clearButton, nullptr);
-    EXPECT_TRUE(clearButton->isVisible());
+    auto* edit = optional.findChild<QLineEdit*>();
+    EXPECT_TRUE(edit->actions().contains(clearButton));
     QSignalSpy cleared(&optional, &VxDateField::dateCleared);
-    QTest::keyClick(optional.findChild<QLineEdit*>(), Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(optional.date(), std::nullopt);
     EXPECT_EQ(optional.text(), QString());
-    EXPECT_FALSE(clearButton->isVisible()) << "nothing left to clear";
+    EXPECT_FALSE(edit->actions().contains(clearButton)) << "nothing left to clear, and no room kept for it";
     EXPECT_EQ(cleared.count(), 1);
 }
 
