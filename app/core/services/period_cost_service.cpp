@@ -3,6 +3,7 @@
 #include "core/database/database_helper.h"
 #include "core/services/employment_history_service.h"
 #include "core/services/pay_versions.h"
+#include "core/services/current_employment.h"
 #include "core/services/ssp_cost_inputs.h"
 #include "core/services/ssp_reporting_service.h"
 #include "core/utils/labour_cost_calculator.h"

@@ -45,16 +45,5 @@ LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const Comp
     return inputs;
 }
 
-QList<BonusLine> currentBonusLines(SqliteConnection& connection, const std::optional<qint64>& recordId) {
-    if (!recordId)
-        return {};
-    QList<BonusLine> lines;
-    for (const Row& row :
-         connection.query(QStringLiteral("SELECT * FROM employee_bonuses WHERE "
-                                         "employment_record_id = ? AND is_current = 1 ORDER BY id"),
-                          {*recordId}))
-        lines.append(BonusLine::fromRow(row));
-    return lines;
-}
 
 } // namespace vexlow

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
 #include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
@@ -24,8 +23,5 @@ AgeReliefs ageReliefs(const Employee& employee, const EmploymentRecord& record, 
 // The one-off recruitment cost is left out, as every employee cost figure leaves it out.
 LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const CompanyDefaults& defaults,
                                       const QList<BonusLine>& bonusLines, const AgeReliefs& reliefs);
-
-// The current bonus lines of a stored record; none for a record without an id.
-QList<BonusLine> currentBonusLines(SqliteConnection& connection, const std::optional<qint64>& recordId);
 
 } // namespace vexlow

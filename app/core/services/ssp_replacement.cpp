@@ -7,6 +7,7 @@
 #include "core/services/employment_history_service.h"
 #include "core/services/pay_versions.h"
 #include "core/services/sickness_service.h"
+#include "core/services/current_employment.h"
 #include "core/services/ssp_cost_inputs.h"
 #include "core/services/ssp_day_shares.h"
 #include "core/utils/labour_cost_calculator.h"

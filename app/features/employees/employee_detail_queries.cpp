@@ -4,7 +4,7 @@
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
-#include "core/services/ssp_cost_inputs.h"
+#include "core/services/current_employment.h"
 #include "core/services/ssp_reporting_service.h"
 #include "core/utils/date_time.h"
 #include "core/utils/labour_cost_calculator.h"
@@ -33,16 +33,6 @@ QList<EmploymentRecord> historyAt(SqliteConnection& connection, qint64 employeeI
     return history;
 }
 
-std::optional<EmploymentRecord> currentRecordAt(SqliteConnection& connection, qint64 employeeId,
-                                                qint64 companyId) {
-    const Rows rows = connection.query(
-        QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
-                       "AND is_current = 1 ORDER BY id LIMIT 1"),
-        {employeeId, companyId});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return EmploymentRecord::fromMap(rows.first());
-}
 
 QList<AuditLogEntry> auditEntries(SqliteConnection& connection, qint64 employeeId) {
     QList<AuditLogEntry> entries;
@@ -116,7 +106,7 @@ std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, c
     detail.employee = *employee;
     detail.companyId = request.companyId;
     if (request.companyId) {
-        detail.currentRecord = currentRecordAt(connection, request.employeeId, *request.companyId);
+        detail.currentRecord = currentEmploymentRecord(connection, request.employeeId, *request.companyId);
         detail.history = historyAt(connection, request.employeeId, *request.companyId);
         detail.defaults = request.defaults;
     }

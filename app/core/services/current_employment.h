@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "core/models/bonus_line.h"
+#include "core/models/employment_record.h"
+
+#include <QList>
+#include <optional>
+
+namespace vexlow {
+
+// The employee's current employment record at the company (the newest, should several be marked current).
+std::optional<EmploymentRecord> currentEmploymentRecord(SqliteConnection& connection, qint64 employeeId,
+                                                        qint64 companyId);
+
+// The current bonus lines of a stored record; none for a record without an id.
+QList<BonusLine> currentBonusLines(SqliteConnection& connection, const std::optional<qint64>& recordId);
+
+} // namespace vexlow
