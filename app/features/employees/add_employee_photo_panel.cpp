@@ -1,6 +1,6 @@
 #include "features/employees/add_employee_photo_panel.h"
 
-#include "features/employees/add_employee_icons.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QAbstractButton>
@@ -58,7 +58,7 @@ private:
         const int iconSize = 48;
         const QRect iconRect(area.center().x() - iconSize / 2, area.center().y() - iconSize, iconSize,
                              iconSize);
-        icons::person(grey).paint(&painter, iconRect);
+        painter.drawPixmap(iconRect, icons::tinted(icons::person(), iconSize, grey));
         painter.setPen(QColor(AppTheme::kSecondaryText));
         painter.setFont(AppTheme::uiFont(12));
         painter.drawText(QRect(area.left(), iconRect.bottom() + 8, area.width(), 18), Qt::AlignCenter,
@@ -93,9 +93,10 @@ AddEmployeePhotoPanel::AddEmployeePhotoPanel(EmployeeDraft& draft, const std::op
     : QWidget(parent), m_draft(draft), m_storedPhoto(storedPhoto), m_chooser(chooseWithDialog),
       m_frame(new PhotoFrame), m_pick(panelButton(QStringLiteral("photo-pick"))),
       m_remove(panelButton(QStringLiteral("photo-remove"))) {
-    m_pick->setIcon(icons::upload(QColor(AppTheme::kBlack)));
+    m_pick->setIcon(icons::uploadOutline());
     m_remove->setText(QStringLiteral("Remove"));
-    m_remove->setIcon(icons::remove(QColor(AppTheme::kWhite)));
+    m_remove->setIcon(
+        QIcon(icons::tinted(icons::trashOutline(), m_remove->iconSize().width(), QColor(AppTheme::kWhite))));
     AppTheme::setButtonKind(m_remove, AppTheme::ButtonKind::Danger);
     connect(m_frame, &QAbstractButton::clicked, this, &AddEmployeePhotoPanel::pickPhoto);
     connect(m_pick, &QPushButton::clicked, this, &AddEmployeePhotoPanel::pickPhoto);

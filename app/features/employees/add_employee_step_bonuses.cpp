@@ -2,8 +2,8 @@
 
 #include "features/employees/add_employee_bonus_row.h"
 #include "features/employees/add_employee_fields.h"
-#include "features/employees/add_employee_icons.h"
 #include "shared/controls/field_group.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QLabel>
@@ -17,7 +17,8 @@ AddEmployeeStepBonuses::AddEmployeeStepBonuses(DraftBinder& binder, QWidget* par
       m_empty(new QLabel(QStringLiteral("No bonus structure — add lines above if applicable"))) {
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(6);
-    auto* add = new QPushButton(icons::add(QColor(AppTheme::kBrandBlue)), QStringLiteral("Add bonus line"));
+    auto* add = new QPushButton(QStringLiteral("Add bonus line"));
+    add->setIcon(QIcon(icons::tinted(icons::add(), add->iconSize().width(), QColor(AppTheme::kBrandBlue))));
     add->setObjectName(QStringLiteral("bonus-add"));
     add->setAutoDefault(false);
     AppTheme::setButtonKind(add, AppTheme::ButtonKind::Text);

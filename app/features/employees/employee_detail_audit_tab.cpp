@@ -2,10 +2,10 @@
 
 #include "core/utils/date_time.h"
 #include "features/employees/employee_detail_cards.h"
-#include "features/employees/employee_detail_icons.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/status_badge.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QListView>
@@ -97,7 +97,7 @@ AuditLogTab::AuditLogTab(const QList<AuditLogEntry>& entries, QWidget* parent) :
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (entries.isEmpty()) {
-        layout->addWidget(new EmptyState(QStringLiteral("No audit entries"), glyphIcon(Glyph::History)));
+        layout->addWidget(new EmptyState(QStringLiteral("No audit entries"), icons::history()));
         return;
     }
     auto* view = new QListView;

@@ -1,12 +1,12 @@
 #include "features/employees/employee_detail_cost_tab.h"
 
 #include "core/utils/number_format.h"
-#include "features/employees/employee_detail_icons.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/vx_dropdown.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -50,7 +50,7 @@ QWidget* under21Panel() {
     auto* panel = new RaisedPanel;
     panel->setObjectName(QStringLiteral("under-21-panel"));
     auto* icon = new QLabel;
-    icon->setPixmap(glyphIcon(Glyph::Info, QColor(AppTheme::kAmber)).pixmap(16, 16));
+    icon->setPixmap(icons::tinted(icons::info(), 16, QColor(AppTheme::kAmber)));
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
     row->addWidget(new QLabel(QStringLiteral("Under-21 employer NI relief applies up to £50,270/year")), 1);
@@ -127,8 +127,8 @@ CostSummaryTab::CostSummaryTab(const EmployeeDetail& detail, const QString& peri
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     if (!detail.currentRecord) {
-        page->addWidget(new EmptyState(QStringLiteral("No employment record found for this company"),
-                                       glyphIcon(Glyph::Inbox)));
+        page->addWidget(
+            new EmptyState(QStringLiteral("No employment record found for this company"), icons::inbox()));
         return;
     }
     auto* content = new QWidget;

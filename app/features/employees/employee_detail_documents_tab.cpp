@@ -1,11 +1,11 @@
 #include "features/employees/employee_detail_documents_tab.h"
 
 #include "core/utils/date_time.h"
-#include "features/employees/employee_detail_icons.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/vx_toolbar.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QLabel>
@@ -47,7 +47,7 @@ QRect openArea(const QRect& content) {
 
 QWidget* documentsList(const QList<EmployeeDocument>& documents, DocumentDelegate::OpenAction open) {
     if (documents.isEmpty())
-        return new EmptyState(QStringLiteral("No documents uploaded"), glyphIcon(Glyph::Folder));
+        return new EmptyState(QStringLiteral("No documents uploaded"), icons::folder());
     auto* view = new QListView;
     view->setObjectName(QStringLiteral("documents-list"));
     return cardList(
@@ -79,14 +79,14 @@ bool DocumentDelegate::editorEvent(QEvent* event, QAbstractItemModel* /*model*/,
 void DocumentDelegate::paintContent(QPainter* painter, const QRect& content, const QModelIndex& index) const {
     const EmployeeDocument& document = documentAt(index);
     const QRect icon(content.left(), content.center().y() - kFileIconSize / 2, kFileIconSize, kFileIconSize);
-    glyphIcon(Glyph::File, QColor(AppTheme::kBrandBlue)).paint(painter, icon);
+    painter->drawPixmap(icon, icons::tinted(icons::file(), kFileIconSize, QColor(AppTheme::kBrandBlue)));
 
     const QRect open = openArea(content);
     int textRight = open.left() - kGap;
     if (document.isSensitive) {
         const QRect lock(textRight - kLockIconSize, content.center().y() - kLockIconSize / 2, kLockIconSize,
                          kLockIconSize);
-        glyphIcon(Glyph::Lock, QColor(AppTheme::kAmber)).paint(painter, lock);
+        painter->drawPixmap(lock, icons::tinted(icons::lock(), kLockIconSize, QColor(AppTheme::kAmber)));
         textRight = lock.left() - kGap;
     }
     const QRect text(icon.right() + kGap, content.top(), textRight - icon.right() - kGap, content.height());
@@ -111,8 +111,8 @@ int DocumentDelegate::contentHeight(const QModelIndex& /*index*/, int /*contentW
 DocumentsTab::DocumentsTab(const QList<EmployeeDocument>& documents, std::function<void()> upload,
                            DocumentDelegate::OpenAction open, QWidget* parent)
     : QWidget(parent) {
-    auto* add = new ToolbarButton(QStringLiteral("Upload Document"), std::move(upload),
-                                  glyphIcon(Glyph::UploadFile, Qt::white), true);
+    auto* add =
+        new ToolbarButton(QStringLiteral("Upload Document"), std::move(upload), icons::uploadFile(), true);
     add->setObjectName(QStringLiteral("upload-document"));
     auto* count = new QLabel(countText(documents.size(), QStringLiteral("document")));
     count->setObjectName(QStringLiteral("documents-count"));

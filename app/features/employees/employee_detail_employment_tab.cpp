@@ -3,12 +3,12 @@
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
 #include "features/employees/employee_detail_history_table.h"
-#include "features/employees/employee_detail_icons.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_toolbar.h"
+#include "shared/theme/app_icons.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -86,8 +86,8 @@ FieldGroup* bonusGroup(const QList<BonusLine>& bonuses) {
 }
 
 QWidget* historySection(const QList<EmploymentRecord>& history, const EmploymentTab::Actions& actions) {
-    auto* add = new ToolbarButton(QStringLiteral("Add Historical Record"), actions.addRecord,
-                                  glyphIcon(Glyph::Add, Qt::white), true);
+    auto* add =
+        new ToolbarButton(QStringLiteral("Add Historical Record"), actions.addRecord, icons::add(), true);
     add->setObjectName(QStringLiteral("add-historical-record"));
     auto* section = new QWidget;
     auto* layout = new QVBoxLayout(section);

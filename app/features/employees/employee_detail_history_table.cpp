@@ -2,9 +2,9 @@
 
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
-#include "features/employees/employee_detail_icons.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/status_badge.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHeaderView>
@@ -51,14 +51,14 @@ bool isCurrentRow(const QModelIndex& index) {
     return index.data(HistoryTableModel::IsCurrentRole).toBool();
 }
 
-void paintButton(QPainter* painter, const QRect& rect, Glyph glyph, bool danger) {
+void paintButton(QPainter* painter, const QRect& rect, const QIcon& icon, bool danger) {
     painter->fillRect(rect, QColor(danger ? AppTheme::kError : AppTheme::kPanelFace));
     painter->setPen(QColor(danger ? AppTheme::kErrorPressed : AppTheme::kBorderGrey));
     painter->drawRect(rect.adjusted(0, 0, -1, -1));
     const QColor ink = danger ? QColor(AppTheme::kWhite) : QColor(AppTheme::kSecondaryText);
     const QRect iconRect(rect.center() - QPoint(kIconSize / 2 - 1, kIconSize / 2 - 1),
                          QSize(kIconSize, kIconSize));
-    glyphIcon(glyph, ink).paint(painter, iconRect);
+    painter->drawPixmap(iconRect, icons::tinted(icon, kIconSize, ink));
 }
 
 } // namespace
@@ -112,8 +112,8 @@ void HistoryActionsDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     if (isCurrentRow(index))
         return;
     painter->save();
-    paintButton(painter, editButtonRect(option.rect), Glyph::Edit, false);
-    paintButton(painter, deleteButtonRect(option.rect), Glyph::Delete, true);
+    paintButton(painter, editButtonRect(option.rect), icons::edit(), false);
+    paintButton(painter, deleteButtonRect(option.rect), icons::trash(), true);
     painter->restore();
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/utils/date_time.h"
 #include "features/employees/employee_detail_cards.h"
-#include "features/employees/employee_detail_icons.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/vx_toolbar.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QLabel>
@@ -56,7 +56,7 @@ protected:
 
 QWidget* notesList(const QList<EmployeeNote>& notes) {
     if (notes.isEmpty())
-        return new EmptyState(QStringLiteral("No notes yet"), glyphIcon(Glyph::File));
+        return new EmptyState(QStringLiteral("No notes yet"), icons::file());
     auto* view = new QListView;
     view->setObjectName(QStringLiteral("notes-list"));
     return cardList(new NotesModel(notes, [](const EmployeeNote& note) { return note.text; }),
@@ -67,8 +67,7 @@ QWidget* notesList(const QList<EmployeeNote>& notes) {
 
 NotesTab::NotesTab(const QList<EmployeeNote>& notes, std::function<void()> addNote, QWidget* parent)
     : QWidget(parent) {
-    auto* add = new ToolbarButton(QStringLiteral("Add Note"), std::move(addNote),
-                                  glyphIcon(Glyph::Add, Qt::white), true);
+    auto* add = new ToolbarButton(QStringLiteral("Add Note"), std::move(addNote), icons::add(), true);
     add->setObjectName(QStringLiteral("add-note"));
     auto* count = new QLabel(countText(notes.size(), QStringLiteral("note")));
     count->setObjectName(QStringLiteral("notes-count"));

@@ -1,9 +1,9 @@
 #include "features/employees/employee_detail_projects_tab.h"
 
 #include "core/utils/date_time.h"
-#include "features/employees/employee_detail_icons.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/empty_state.h"
+#include "shared/theme/app_icons.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -80,8 +80,7 @@ ProjectsTab::ProjectsTab(const QList<ProjectAssignment>& assignments, QWidget* p
     auto* layout = new QVBoxLayout(this);
     if (assignments.isEmpty()) {
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(
-            new EmptyState(QStringLiteral("Not assigned to any projects"), glyphIcon(Glyph::Folder)));
+        layout->addWidget(new EmptyState(QStringLiteral("Not assigned to any projects"), icons::folder()));
         return;
     }
     layout->setContentsMargins(16, 16, 16, 16);

@@ -7,7 +7,6 @@
 #include "features/employees/employee_detail_cost_tab.h"
 #include "features/employees/employee_detail_documents_tab.h"
 #include "features/employees/employee_detail_employment_tab.h"
-#include "features/employees/employee_detail_icons.h"
 #include "features/employees/employee_detail_notes_tab.h"
 #include "features/employees/employee_detail_personal_tab.h"
 #include "features/employees/employee_detail_projects_tab.h"
@@ -45,7 +44,7 @@ QWidget* createSicknessTab(const AppContext& context, qint64 employeeId, std::fu
 }
 
 QWidget* notFoundView() {
-    return new EmptyState(QStringLiteral("Employee not found"), glyphIcon(Glyph::Inbox));
+    return new EmptyState(QStringLiteral("Employee not found"), icons::inbox());
 }
 
 } // namespace
@@ -87,7 +86,8 @@ QWidget* EmployeeDetailScreen::titleBar() {
     m_title->setObjectName(QStringLiteral("detail-title"));
     AppTheme::setTextStyle(m_title, AppTheme::TextStyle::Headline);
     m_edit->setObjectName(QStringLiteral("detail-edit"));
-    m_edit->setIcon(glyphIcon(Glyph::Edit));
+    m_edit->setIcon(
+        QIcon(icons::tinted(icons::edit(), m_edit->iconSize().width(), QColor(AppTheme::kSecondaryText))));
     connect(m_edit, &QPushButton::clicked, this, [this] { emit editRequested(m_employeeId); });
 
     auto* bar = new QWidget;

@@ -1,6 +1,5 @@
 #include "features/employees/employee_list_delegates.h"
 
-#include "features/employees/employee_list_icons.h"
 #include "features/employees/employee_list_model.h"
 #include "shared/controls/status_badge.h"
 #include "shared/theme/app_icons.h"
@@ -26,7 +25,7 @@ void paintCellBackground(QPainter* painter, QStyleOptionViewItem option) {
 } // namespace
 
 IndicatorDelegate::IndicatorDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), m_under21(icons::infoCircle()), m_apprentice(icons::graduationCap()) {}
+    : QStyledItemDelegate(parent), m_under21(icons::info()), m_apprentice(icons::graduationCap()) {}
 
 void IndicatorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {

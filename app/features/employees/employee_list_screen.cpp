@@ -1,15 +1,14 @@
 #include "features/employees/employee_list_screen.h"
 
 #include "features/employees/employee_list_filter.h"
-#include "features/employees/employee_list_icons.h"
 #include "features/employees/employee_list_model.h"
 #include "features/employees/employee_list_queries.h"
 #include "features/employees/employee_list_view.h"
-#include "features/shell/shell_icons.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
+#include "shared/theme/app_icons.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -176,8 +175,8 @@ void EmployeeListScreen::refreshBody() {
     if (message == m_emptyMessage)
         return;
     m_emptyMessage = message;
-    auto* empty = new EmptyState(message, icons::shellIcon(QStringLiteral("people")),
-                                 QStringLiteral("Add Employee"), [this] { emit addEmployeeRequested(); });
+    auto* empty = new EmptyState(message, icons::people(), QStringLiteral("Add Employee"),
+                                 [this] { emit addEmployeeRequested(); });
     empty->setObjectName(QStringLiteral("employees-empty"));
     m_view->setPlaceholder(empty);
 }

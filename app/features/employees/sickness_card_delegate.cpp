@@ -1,6 +1,5 @@
 #include "features/employees/sickness_card_delegate.h"
 
-#include "features/employees/sickness_icons.h"
 #include "features/employees/sickness_list_model.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -51,9 +50,9 @@ QString tooltipOf(SicknessCardDelegate::CardButton button) {
 QIcon iconOf(SicknessCardDelegate::CardButton button) {
     using CardButton = SicknessCardDelegate::CardButton;
     static const QIcon edit(
-        icons::tinted(sickness_icons::edit(), kButtonIconSize, QColor(AppTheme::kBrandBlue)));
+        icons::tinted(icons::editOutline(), kButtonIconSize, QColor(AppTheme::kBrandBlue)));
     static const QIcon remove(
-        icons::tinted(sickness_icons::remove(), kButtonIconSize, QColor(AppTheme::kError)));
+        icons::tinted(icons::trashOutline(), kButtonIconSize, QColor(AppTheme::kError)));
     return button == CardButton::Edit ? edit : remove;
 }
 

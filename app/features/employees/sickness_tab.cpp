@@ -4,7 +4,6 @@
 #include "core/services/sickness_service.h"
 #include "features/employees/sickness_card_delegate.h"
 #include "features/employees/sickness_dialog.h"
-#include "features/employees/sickness_icons.h"
 #include "features/employees/sickness_list_model.h"
 #include "features/employees/sickness_ssp_guidance.h"
 #include "shared/controls/confirm_delete_dialog.h"
@@ -12,6 +11,7 @@
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_toolbar.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QAction>
@@ -76,7 +76,7 @@ SicknessTab::SicknessTab(const AppContext& context, qint64 employeeId, QWidget* 
 
     m_pages->insertWidget(
         NoCompanyPage,
-        new EmptyState(QStringLiteral("Select a company to record sickness."), sickness_icons::medical()));
+        new EmptyState(QStringLiteral("Select a company to record sickness."), icons::medical()));
     m_pages->insertWidget(ErrorPage, errorPage);
     m_pages->insertWidget(LoadingPage, loadingPage());
     m_pages->insertWidget(ListPage, buildListPage());
@@ -91,7 +91,7 @@ SicknessTab::SicknessTab(const AppContext& context, qint64 employeeId, QWidget* 
 QWidget* SicknessTab::buildListPage() {
     auto* toolbar = new VxToolbar;
     auto* add = new ToolbarButton(
-        QStringLiteral("Add sickness"), [this] { openDialog(std::nullopt); }, sickness_icons::add(), true);
+        QStringLiteral("Add sickness"), [this] { openDialog(std::nullopt); }, icons::addLarge(), true);
     add->setObjectName(QStringLiteral("sickness-add"));
     toolbar->addControl(add);
     toolbar->addStretch();
@@ -105,7 +105,7 @@ QWidget* SicknessTab::buildListPage() {
                                   "its selected days in cost reports. Unpaid estimates remain separate."),
                    "sickness-note")});
 
-    m_noRecords = new EmptyState(QStringLiteral("No sickness dates recorded."), sickness_icons::medical());
+    m_noRecords = new EmptyState(QStringLiteral("No sickness dates recorded."), icons::medical());
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("sickness-list"));
     m_list->setModel(m_model);

@@ -3,14 +3,14 @@
 #include "core/build_config.h"
 #include "core/services/app_state.h"
 #include "core/services/demo_data_service.h"
-#include "features/settings/app_settings_column.h"
+#include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
-#include "features/shell/shell_icons.h"
 #include "platform/platform_services.h"
 #include "shared/controls/confirm_delete_dialog.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_toolbar.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "features/settings/app_settings_tab.h"
 
 #include "core/services/app_state.h"
-#include "features/settings/app_settings_column.h"
+#include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"

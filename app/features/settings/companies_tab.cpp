@@ -4,10 +4,10 @@
 #include "features/settings/add_company_screen.h"
 #include "features/settings/company_list_model.h"
 #include "features/settings/company_row_delegate.h"
-#include "features/shell/shell_icons.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/navigation/page_stack.h"
+#include "shared/theme/app_icons.h"
 
 #include <QListView>
 #include <QStackedLayout>
@@ -19,8 +19,7 @@ CompaniesTab::CompaniesTab(const AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_model(new CompanyListModel(this)), m_list(new QListView),
       m_stack(new QStackedLayout) {
     const auto addCompany = [this] { openCompanyPage(std::nullopt); };
-    auto* add = new ToolbarButton(QStringLiteral("Add Company"), addCompany,
-                                  icons::shellIcon(QStringLiteral("add_business")), true);
+    auto* add = new ToolbarButton(QStringLiteral("Add Company"), addCompany, icons::addBusiness(), true);
     add->setObjectName(QStringLiteral("companies-add"));
     auto* toolbar = new VxToolbar({add});
     toolbar->addStretch();
@@ -39,7 +38,7 @@ CompaniesTab::CompaniesTab(const AppContext& context, QWidget* parent)
     connect(delegate, &CompanyRowDelegate::editRequested, this,
             [this](int row) { openCompanyPage(m_model->companyAt(row)); });
 
-    m_empty = new EmptyState(QStringLiteral("No companies yet"), icons::shellIcon(QStringLiteral("business")),
+    m_empty = new EmptyState(QStringLiteral("No companies yet"), icons::business(),
                              QStringLiteral("Add Company"), addCompany);
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_empty);

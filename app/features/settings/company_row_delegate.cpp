@@ -2,7 +2,6 @@
 
 #include "shared/controls/status_badge.h"
 #include "features/settings/company_list_model.h"
-#include "features/shell/shell_icons.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -71,7 +70,7 @@ void CompanyRowDelegate::paintTexts(QPainter* painter, const QRect& rect, const 
     const QColor iconColour(index.data(CompanyListModel::ActiveRole).toBool() ? AppTheme::kBrandBlue
                                                                               : AppTheme::kSecondaryText);
     painter->drawPixmap(rect.left() + kPadding, rect.center().y() - kIconSize / 2,
-                        icons::tinted(icons::shellIcon(QStringLiteral("business")), kIconSize, iconColour));
+                        icons::tinted(icons::business(), kIconSize, iconColour));
 
     const int textLeft = rect.left() + 2 * kPadding + kIconSize;
     const int textRight = buttonRect(rect, Button::Switch).left() - kPadding;

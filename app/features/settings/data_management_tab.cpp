@@ -5,9 +5,9 @@
 #include "core/services/employee_csv_export.h"
 #include "features/settings/bundle_export_dialog.h"
 #include "features/settings/bundle_import_dialog.h"
-#include "features/settings/data_management_icons.h"
 #include "features/settings/data_management_queries.h"
 #include "features/settings/data_management_work.h"
+#include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
 #include "features/shell/company_display.h"
 #include "shared/controls/confirm_delete_dialog.h"
@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vexlow {
@@ -29,6 +28,7 @@ namespace {
 
 constexpr int kButtonWidth = 200;
 constexpr int kIconSize = 14;
+constexpr int kGroupGap = 16;
 
 QString employeeCount(int count) {
     return QString::number(count) + (count == 1 ? QStringLiteral(" employee") : QStringLiteral(" employees"));
@@ -69,23 +69,10 @@ QWidget* buttonRow(const QList<QPushButton*>& buttons) {
 
 DataManagementTab::DataManagementTab(const AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
-    column->addWidget(backupGroup());
-    column->addWidget(exportGroup());
-    column->addWidget(bundleGroup());
-    column->addWidget(dangerZoneGroup());
-    column->addStretch(1);
-
-    auto* area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(area);
+    layout->addWidget(
+        scrollingGroupColumn({backupGroup(), exportGroup(), bundleGroup(), dangerZoneGroup()}, kGroupGap));
 
     connect(&m_context.state, &AppState::changed, this, &DataManagementTab::refreshDangerZone);
     refreshDangerZone();
@@ -103,7 +90,7 @@ QWidget* DataManagementTab::backupGroup() {
     auto* backUpNow = actionButton(QStringLiteral("data-backup"), QStringLiteral("Back Up Now"),
                                    icons::backup(), AppTheme::ButtonKind::Filled);
     auto* chooseBackup = actionButton(QStringLiteral("data-restore"), QStringLiteral("Choose Backup File"),
-                                      icons::restore(), AppTheme::ButtonKind::Outlined);
+                                      icons::history(), AppTheme::ButtonKind::Outlined);
     connect(backUpNow, &QPushButton::clicked, this, &DataManagementTab::backUp);
     connect(chooseBackup, &QPushButton::clicked, this, &DataManagementTab::restore);
     return new FieldGroup(QStringLiteral("Backup & Restore"),
@@ -138,10 +125,6 @@ QWidget* DataManagementTab::dangerZoneGroup() {
     m_deleteCompany =
         actionButton(QStringLiteral("data-delete-company"), QStringLiteral("Delete Current Company"),
                      icons::deleteForever(), AppTheme::ButtonKind::Danger);
-    // The shared sheet has no disabled look for red buttons; a greyed one must not look armed.
-    m_deleteCompany->setStyleSheet(
-        QStringLiteral("QPushButton:disabled { background: %1; color: #FFFFFF; border: 1px solid %2; }")
-            .arg(AppTheme::cssColor(AppTheme::kBorderGrey), AppTheme::cssColor(AppTheme::kBevelShadow)));
     connect(m_deleteCompany, &QPushButton::clicked, this, &DataManagementTab::deleteCurrentCompany);
     return new FieldGroup(QStringLiteral("Danger Zone"),
                           {settingsRow(QStringLiteral("Currently selected"), m_currentCompany),

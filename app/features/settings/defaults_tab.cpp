@@ -1,15 +1,15 @@
 #include "features/settings/defaults_tab.h"
 
 #include "core/services/app_state.h"
-#include "features/settings/settings_icons.h"
+#include "features/settings/settings_column.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
+#include "shared/theme/app_icons.h"
 
 #include <QDebug>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vexlow {
@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kNoticeMs = 2000;
 constexpr int kErrorNoticeMs = 4000;
-
-QScrollArea* scrolled(QWidget* content) {
-    auto* area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
-}
 
 } // namespace
 
@@ -147,20 +139,12 @@ QWidget* DefaultsTab::buildToolbar() {
 }
 
 QWidget* DefaultsTab::buildPage() {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(12);
-    for (QWidget* section : buildSections())
-        column->addWidget(section);
-    column->addStretch(1);
-
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildToolbar());
-    layout->addWidget(scrolled(content), 1);
+    layout->addWidget(scrollingGroupColumn(buildSections()), 1);
     return page;
 }
 

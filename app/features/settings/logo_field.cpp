@@ -1,8 +1,8 @@
 #include "features/settings/logo_field.h"
 
 #include "features/settings/company_logo.h"
-#include "features/settings/settings_icons.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/theme/app_icons.h"
 
 #include <QDateTime>
 #include <QFileDialog>

@@ -1,12 +1,12 @@
 #include "features/settings/report_settings_tab.h"
 
 #include "core/services/app_state.h"
-#include "features/settings/app_settings_column.h"
+#include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
-#include "features/settings/settings_icons.h"
 #include "features/shell/company_display.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/field_group.h"
+#include "shared/theme/app_icons.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,7 +2,6 @@
 
 #include "core/services/app_state.h"
 #include "features/settings/rate_history_table.h"
-#include "features/settings/settings_icons.h"
 #include "shared/controls/date_picker_dialog.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/section_header.h"

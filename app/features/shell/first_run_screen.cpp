@@ -2,7 +2,7 @@
 
 #include "core/services/app_state.h"
 #include "features/shell/screen_registry.h"
-#include "features/shell/shell_icons.h"
+#include "shared/controls/busy_button.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/panels.h"
 #include "shared/navigation/page_stack.h"
@@ -28,8 +28,8 @@ QLabel* textLabel(const QString& text, int pixelSize, bool bold, QRgb colour, QW
     return label;
 }
 
-QPushButton* choiceButton(const QString& text, const QString& icon, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(icons::shellIcon(icon), text, parent);
+template <typename Button> Button* choiceButton(Button* button, const QIcon& icon, const QString& name) {
+    button->setIcon(icon);
     button->setObjectName(name);
     button->setMinimumHeight(36);
     button->setCursor(Qt::PointingHandCursor);
@@ -63,24 +63,27 @@ FirstRunScreen::FirstRunScreen(const AppContext& context, std::function<void()> 
     column->setFixedWidth(400);
 
     auto* icon = new QLabel(column);
-    icon->setPixmap(icons::tinted(icons::shellIcon(QStringLiteral("calculator")), 56, QColor(AppTheme::kBrandBlue)));
+    icon->setPixmap(icons::tinted(icons::calculator(), 56, QColor(AppTheme::kBrandBlue)));
     icon->setAlignment(Qt::AlignCenter);
 
     auto* panelContent = new QWidget;
     auto* panelLayout = new QVBoxLayout(panelContent);
     panelLayout->addWidget(textLabel(QStringLiteral("To get started, add your first company."), 13, false,
                                      AppTheme::kBlack, panelContent));
-    panelLayout->addWidget(textLabel(QStringLiteral("You can manage multiple companies and switch between them at "
-                                                    "any time."),
-                                     11, false, AppTheme::kSecondaryText, panelContent));
+    panelLayout->addWidget(
+        textLabel(QStringLiteral("You can manage multiple companies and switch between them at "
+                                 "any time."),
+                  11, false, AppTheme::kSecondaryText, panelContent));
 
-    m_addCompany = choiceButton(QStringLiteral("Add Your First Company"), QStringLiteral("add_business"),
-                                QStringLiteral("first-run-add-company"), column);
+    m_addCompany = choiceButton(new QPushButton(QStringLiteral("Add Your First Company"), column),
+                                QIcon(icons::tinted(icons::addBusiness(), 16, QColor(AppTheme::kWhite))),
+                                QStringLiteral("first-run-add-company"));
     AppTheme::setButtonKind(m_addCompany, AppTheme::ButtonKind::Filled);
-    m_skip = choiceButton(QStringLiteral("Skip to Quick Calculator"), QStringLiteral("calculator"),
-                          QStringLiteral("first-run-skip"), column);
-    m_demo = choiceButton(QStringLiteral("Explore with Demo Data"), QStringLiteral("dataset"),
-                          QStringLiteral("first-run-demo"), column);
+    m_skip = choiceButton(new QPushButton(QStringLiteral("Skip to Quick Calculator"), column),
+                          icons::calculator(), QStringLiteral("first-run-skip"));
+    m_demo = choiceButton(
+        new BusyButton(QStringLiteral("Explore with Demo Data"), BusyButton::SpinnerPlace::Icon, column),
+        icons::dataset(), QStringLiteral("first-run-demo"));
 
     auto* layout = new QVBoxLayout(column);
     layout->setSpacing(8);
@@ -96,13 +99,20 @@ FirstRunScreen::FirstRunScreen(const AppContext& context, std::function<void()> 
     layout->addWidget(m_skip);
     layout->addWidget(orDivider(column));
     layout->addWidget(m_demo);
-    layout->addWidget(textLabel(QStringLiteral("10 demo companies, 100 employees, projects & subcontractors.\n"
-                                               "Removable any time via Settings > About."),
-                                10, false, AppTheme::kSecondaryText, column));
+    layout->addWidget(
+        textLabel(QStringLiteral("10 demo companies, 100 employees, projects & subcontractors.\n"
+                                 "Removable any time via Settings > About."),
+                  10, false, AppTheme::kSecondaryText, column));
 
+    // Centred by stretches rather than an alignment flag: an aligned widget only gets its size hint, and
+    // the wrapped texts need the height that goes with the column's width.
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(column);
+    row->addStretch();
     auto* outer = new QVBoxLayout(this);
     outer->addStretch();
-    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addLayout(row);
     outer->addStretch();
 
     connect(m_addCompany, &QPushButton::clicked, this, &FirstRunScreen::openAddCompany);
@@ -116,7 +126,9 @@ void FirstRunScreen::setLoading(bool loading) {
     m_addCompany->setEnabled(!loading && screens::addCompanyPageAvailable());
     m_skip->setEnabled(!loading);
     m_demo->setEnabled(!loading && m_installDemoData);
-    m_demo->setText(loading ? QStringLiteral("Loading demo data...") : QStringLiteral("Explore with Demo Data"));
+    m_demo->setText(loading ? QStringLiteral("Loading demo data...")
+                            : QStringLiteral("Explore with Demo Data"));
+    m_demo->setBusy(loading);
 }
 
 void FirstRunScreen::loadDemoData() {
@@ -133,7 +145,8 @@ void FirstRunScreen::loadDemoData() {
         if (!alive)
             return;
         setLoading(false);
-        NoticeBar::of(this)->show(QStringLiteral("Failed to load demo data: ") + QString::fromUtf8(error.what()), 4000);
+        NoticeBar::of(this)->show(
+            QStringLiteral("Failed to load demo data: ") + QString::fromUtf8(error.what()), 4000);
     }
 }
 

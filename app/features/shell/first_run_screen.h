@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace vexlow {
 
+class BusyButton;
+
 // The welcome page shown while no company exists: add a first company, skip to the quick
 // calculator, or explore with demo data.
 class FirstRunScreen final : public QWidget {
@@ -33,7 +35,7 @@ private:
     std::function<void()> m_installDemoData;
     QPushButton* m_addCompany;
     QPushButton* m_skip;
-    QPushButton* m_demo;
+    BusyButton* m_demo;
     bool m_loading = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -7,7 +8,7 @@ namespace vexlow {
 
 // A sidebar entry that selects a screen of the shell.
 struct NavItem {
-    QString icon;
+    QIcon (*icon)(); // one of the icons:: accessors
     QString label;
     int index;
 };

@@ -3,6 +3,7 @@
 #include "features/shell/company_selector.h"
 #include "features/shell/navigation_entries.h"
 #include "features/shell/sidebar_item.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QFrame>
@@ -32,14 +33,14 @@ Sidebar::Sidebar(AppState& state, QWidget* parent) : QWidget(parent), m_selector
     entryLayout->setContentsMargins(0, 4, 0, 4);
     entryLayout->setSpacing(0);
     const auto addIndexed = [&](const NavItem& item) {
-        auto* entry = new SidebarItem(item.icon, item.label, entries);
+        auto* entry = new SidebarItem(item.icon(), item.label, entries);
         connect(entry, &SidebarItem::clicked, this, [this, index = item.index] { emit indexChosen(index); });
         m_indexed.append(entry);
         entryLayout->addWidget(entry);
     };
     const QList<NavItem>& nav = navigationEntries();
     addIndexed(nav.first());
-    auto* companies = new SidebarItem(QStringLiteral("business"), QStringLiteral("Companies"), entries);
+    auto* companies = new SidebarItem(icons::business(), QStringLiteral("Companies"), entries);
     connect(companies, &SidebarItem::clicked, this, &Sidebar::companiesChosen);
     entryLayout->addWidget(companies);
     for (qsizetype i = 1; i < nav.size(); ++i)
@@ -53,7 +54,7 @@ Sidebar::Sidebar(AppState& state, QWidget* parent) : QWidget(parent), m_selector
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
 
-    auto* settings = new SidebarItem(QStringLiteral("settings"), QStringLiteral("Settings"), this);
+    auto* settings = new SidebarItem(icons::settings(), QStringLiteral("Settings"), this);
     connect(settings, &SidebarItem::clicked, this, &Sidebar::settingsChosen);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,5 @@
 #include "features/shell/sidebar_item.h"
 
-#include "features/shell/shell_icons.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -8,8 +7,8 @@
 
 namespace vexlow {
 
-SidebarItem::SidebarItem(const QString& iconName, const QString& label, QWidget* parent)
-    : QAbstractButton(parent), m_icon(icons::shellIcon(iconName)) {
+SidebarItem::SidebarItem(const QIcon& icon, const QString& label, QWidget* parent)
+    : QAbstractButton(parent), m_icon(icon) {
     setText(label);
     setObjectName(QStringLiteral("sidebar-") + label.toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
     setCursor(Qt::PointingHandCursor);

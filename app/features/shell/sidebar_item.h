@@ -11,7 +11,7 @@ class SidebarItem final : public QAbstractButton {
     Q_DISABLE_COPY_MOVE(SidebarItem)
 
 public:
-    SidebarItem(const QString& iconName, const QString& label, QWidget* parent = nullptr);
+    SidebarItem(const QIcon& icon, const QString& label, QWidget* parent = nullptr);
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     QSize sizeHint() const override;

@@ -1,6 +1,6 @@
 #include "features/shell/title_bar.h"
 
-#include "features/shell/shell_icons.h"
+#include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHBoxLayout>

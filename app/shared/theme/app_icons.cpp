@@ -5,6 +5,7 @@
 namespace vexlow::icons {
 namespace {
 
+// Rendered from the SVG at each size asked for, so every size stays sharp.
 QIcon resourceIcon(const char* name) {
     return QIcon(QStringLiteral(":/vexlow/icons/%1.svg").arg(QLatin1String(name)));
 }
@@ -31,6 +32,116 @@ QIcon warning() {
 }
 QIcon close() {
     return resourceIcon("close");
+}
+QIcon dashboard() {
+    return resourceIcon("dashboard");
+}
+QIcon people() {
+    return resourceIcon("people");
+}
+QIcon engineering() {
+    return resourceIcon("engineering");
+}
+QIcon projects() {
+    return resourceIcon("projects");
+}
+QIcon calculator() {
+    return resourceIcon("calculator");
+}
+QIcon document() {
+    return resourceIcon("document");
+}
+QIcon business() {
+    return resourceIcon("business");
+}
+QIcon addBusiness() {
+    return resourceIcon("add_business");
+}
+QIcon settings() {
+    return resourceIcon("settings");
+}
+QIcon dataset() {
+    return resourceIcon("dataset");
+}
+QIcon add() {
+    return resourceIcon("add");
+}
+QIcon addLarge() {
+    return resourceIcon("add_large");
+}
+QIcon edit() {
+    return resourceIcon("edit");
+}
+QIcon editOutline() {
+    return resourceIcon("edit_outline");
+}
+QIcon save() {
+    return resourceIcon("save");
+}
+QIcon trash() {
+    return resourceIcon("trash");
+}
+QIcon trashOutline() {
+    return resourceIcon("trash_outline");
+}
+QIcon deleteForever() {
+    return resourceIcon("delete_forever");
+}
+QIcon upload() {
+    return resourceIcon("upload");
+}
+QIcon uploadOutline() {
+    return resourceIcon("upload_outline");
+}
+QIcon uploadFile() {
+    return resourceIcon("upload_file");
+}
+QIcon download() {
+    return resourceIcon("download");
+}
+QIcon backup() {
+    return resourceIcon("backup");
+}
+QIcon history() {
+    return resourceIcon("history");
+}
+QIcon lock() {
+    return resourceIcon("lock");
+}
+QIcon image() {
+    return resourceIcon("image");
+}
+QIcon file() {
+    return resourceIcon("file");
+}
+QIcon folder() {
+    return resourceIcon("folder");
+}
+QIcon inbox() {
+    return resourceIcon("inbox");
+}
+QIcon info() {
+    return resourceIcon("info");
+}
+QIcon person() {
+    return resourceIcon("person");
+}
+QIcon personAdd() {
+    return resourceIcon("person_add");
+}
+QIcon barChart() {
+    return resourceIcon("bar_chart");
+}
+QIcon graduationCap() {
+    return resourceIcon("graduation_cap");
+}
+QIcon medical() {
+    return resourceIcon("medical");
+}
+
+QPixmap logo(int size) {
+    return QPixmap(QStringLiteral(":/vexlow/images/vexlow-logo.png"))
+        .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QPixmap tinted(const QIcon& icon, int size, const QColor& colour) {

@@ -46,6 +46,7 @@ QPushButton[kind="filled"]:disabled { background: @border; color: #FFFFFF; borde
 QPushButton[kind="danger"] { background: @error; color: #FFFFFF; border: 1px solid @errorPressed; }
 QPushButton[kind="danger"]:focus { border: 2px solid #000000; }
 QPushButton[kind="danger"]:pressed { background: @errorPressed; }
+QPushButton[kind="danger"]:disabled { background: @border; color: #FFFFFF; border-color: @shadow; }
 QPushButton[kind="text"] { background: transparent; color: @brand; border: 1px solid transparent; padding: 2px 4px; }
 QPushButton[kind="text"]:focus { border: 1px dotted @brand; }
 QPushButton[kind="text"]:pressed { color: @navy; }

@@ -1,8 +1,9 @@
 #include "features/shell/app_root.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/first_run_screen.h"
-#include "shell_fixture.h"
+#include "shared/controls/busy_button.h"
 #include "shared/controls/notice_bar.h"
+#include "shell_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +27,7 @@ protected:
     QPushButton* button(const char* name) const {
         return root->findChild<QPushButton*>(QString::fromLatin1(name));
     }
+    BusyButton* demoButton() const { return root->findChild<BusyButton*>(QStringLiteral("first-run-demo")); }
 
     std::unique_ptr<AppRoot> root;
 };
@@ -56,8 +58,10 @@ TEST_F(AppRootTest, DeactivatingTheLastCompanyReturnsToFirstRunUnlessSkipped) {
 TEST_F(AppRootTest, DemoDataFailureClearsBusyStateAndSaysWhy) {
     bool busyWhileInstalling = false;
     showRoot([&] {
-        busyWhileInstalling = !button("first-run-demo")->isEnabled() && !button("first-run-skip")->isEnabled() &&
-                              button("first-run-demo")->text() == QStringLiteral("Loading demo data...");
+        busyWhileInstalling = !button("first-run-demo")->isEnabled() &&
+                              !button("first-run-skip")->isEnabled() &&
+                              button("first-run-demo")->text() == QStringLiteral("Loading demo data...") &&
+                              demoButton()->isBusy();
         throw std::runtime_error("disk full");
     });
     QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
@@ -65,6 +69,7 @@ TEST_F(AppRootTest, DemoDataFailureClearsBusyStateAndSaysWhy) {
     ASSERT_NE(page<FirstRunScreen>(), nullptr);
     EXPECT_FALSE(page<FirstRunScreen>()->isLoading());
     EXPECT_TRUE(button("first-run-demo")->isEnabled());
+    EXPECT_FALSE(demoButton()->isBusy());
     EXPECT_EQ(button("first-run-demo")->text(), QStringLiteral("Explore with Demo Data"));
     EXPECT_EQ(NoticeBar::of(root.get())->text(), QStringLiteral("Failed to load demo data: disk full"));
 }

@@ -45,6 +45,19 @@ TEST(AppTheme, AppliesTheClassicLookToTheApplication) {
     EXPECT_EQ(ownCursor->cursor().shape(), Qt::SizeAllCursor);
 }
 
+TEST(AppTheme, DangerButtonsGreyOutWhenDisabled) {
+    AppTheme::apply(*qApp);
+    for (const bool enabled : {true, false}) {
+        QPushButton button(QStringLiteral("Delete"));
+        AppTheme::setButtonKind(&button, AppTheme::ButtonKind::Danger);
+        button.setEnabled(enabled);
+        button.resize(120, 28);
+        EXPECT_EQ(button.grab().toImage().pixelColor(6, 6),
+                  QColor(enabled ? AppTheme::kError : AppTheme::kBorderGrey))
+            << (enabled ? "enabled" : "disabled");
+    }
+}
+
 TEST(AppLocalizations, IsEnglishWithMondayFirst) {
     EXPECT_EQ(AppLocalizations::locale().firstDayOfWeek(), Qt::Monday);
     EXPECT_EQ(AppLocalizations::firstDayOfWeek(), Qt::Monday);

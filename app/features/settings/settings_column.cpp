@@ -1,15 +1,15 @@
-#include "features/settings/app_settings_column.h"
+#include "features/settings/settings_column.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vexlow {
 
-QWidget* scrollingGroupColumn(const QList<QWidget*>& groups) {
+QWidget* scrollingGroupColumn(const QList<QWidget*>& groups, int gap) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(12);
+    column->setContentsMargins(gap, gap, gap, gap);
+    column->setSpacing(gap);
     for (QWidget* group : groups)
         column->addWidget(group);
     column->addStretch(1);
