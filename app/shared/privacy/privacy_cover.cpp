@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,6 +78,18 @@ PrivacyCover::PrivacyCover(QWidget* parent) : QWidget(parent) {
 void PrivacyCover::setOpenShown(bool shown) {
     m_hint->setVisible(!shown);
     m_open->setVisible(shown);
+    // With the focus already in the cover, Enter or Space then opens at once; Tab still reaches it too.
+    if (shown && hasFocus())
+        m_open->setFocus(Qt::OtherFocusReason);
+}
+
+void PrivacyCover::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_open->isVisible() && m_open->hasFocus()) {
+        m_open->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PrivacyCover::fadeIn(std::function<void()> shown) {

@@ -28,6 +28,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter or Return on the shown button (which a plain push button ignores) opens, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* m_hint;

@@ -76,8 +76,8 @@ TEST_F(PrivacyScreenTest, OpenFromTheKeyboardGivesFocusBack) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !field->isVisible(); }, 1000)); // cover opaque, content hidden
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
     ASSERT_TRUE(screen->isOpenShown());
-    openButton()->setFocus();
-    QTest::keyClick(openButton(), Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), openButton()) << "the shown button takes the cover's focus";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(screen->isCovered());
     EXPECT_TRUE(field->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 500));
