@@ -3,7 +3,7 @@
 #include "backup_command.h"
 #include "bundle_export_command.h"
 #include "bundle_import_command.h"
-#include "bundle_inspect_command.h"
+#include "bundle_contents_command.h"
 #include "calc_command.h"
 #include "cli_text.h"
 #include "core/errors.h"
@@ -50,7 +50,7 @@ constexpr std::array kCommands = {
     Command{"bundle", "inspect", "bundle inspect --in FILE [--password-file FILE]",
             "Decrypts a bundle and prints its companies with their employee, subcontractor and\n"
             "      project counts as JSON.",
-            &runBundleInspect},
+            &runBundleContents},
     Command{"bundle", "import", "bundle import --db FILE --in FILE [--password-file FILE]",
             "Adds every company of a bundle as new entries (creating the database file when missing)\n"
             "      and prints the numbers of companies and employees imported.",

@@ -8,6 +8,6 @@ namespace vexlow::cli {
 
 // bundle inspect --in FILE [--password-file FILE]: decrypts the bundle (password on standard input) and
 // prints its companies with their employee, subcontractor and project counts.
-std::string runBundleInspect(const QStringList& arguments, std::istream& input);
+std::string runBundleContents(const QStringList& arguments, std::istream& input);
 
 } // namespace vexlow::cli

@@ -1,4 +1,4 @@
-#include "bundle_inspect_command.h"
+#include "bundle_contents_command.h"
 
 #include "cli_bundle_summary.h"
 #include "cli_options.h"
@@ -7,7 +7,7 @@
 
 namespace vexlow::cli {
 
-std::string runBundleInspect(const QStringList& arguments, std::istream& input) {
+std::string runBundleContents(const QStringList& arguments, std::istream& input) {
     const CommandOptions options(QStringLiteral("bundle inspect"), arguments, {"--in", "--password-file"});
     const QString bundlePath = options.required("--in");
     const QString password = readPassword(options, input);
