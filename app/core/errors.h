@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <stdexcept>
 
 namespace vexlow {
@@ -39,5 +40,8 @@ class DatabaseError : public VexlowError {
 public:
     using VexlowError::VexlowError;
 };
+
+// The text to show for an error: message() of the application's own errors, what() of any other.
+QString errorMessage(const std::exception& error);
 
 } // namespace vexlow

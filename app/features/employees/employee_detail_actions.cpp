@@ -19,12 +19,6 @@
 namespace vexlow::employee_detail {
 namespace {
 
-QString errorText(const std::exception& error) {
-    if (const auto* known = dynamic_cast<const VexlowError*>(&error))
-        return known->message();
-    return QString::fromUtf8(error.what());
-}
-
 SqliteConnection& database() {
     return DatabaseHelper::instance().database();
 }
@@ -64,7 +58,7 @@ void EmployeeDetailActions::addHistoricalRecord(const EmployeeDetail& detail) {
         employee_detail::addHistoricalRecord(database(), *record);
     } catch (const std::exception& error) {
         // A failed insert must not look like success.
-        notify(QStringLiteral("Could not add historical record: ") + errorText(error));
+        notify(QStringLiteral("Could not add historical record: ") + errorMessage(error));
         return;
     }
     m_reload();
@@ -81,7 +75,7 @@ void EmployeeDetailActions::editHistoricalRecord(const EmployeeDetail& detail,
     try {
         EmploymentHistoryService::updateHistoricalRecord(database(), record, *edited);
     } catch (const std::exception& error) {
-        notify(QStringLiteral("Could not update historical record: ") + errorText(error));
+        notify(QStringLiteral("Could not update historical record: ") + errorMessage(error));
         return;
     }
     m_reload();
@@ -103,7 +97,7 @@ void EmployeeDetailActions::deleteHistoricalRecord(const EmploymentRecord& recor
     try {
         EmploymentHistoryService::deleteHistoricalRecord(database(), record);
     } catch (const std::exception& error) {
-        notify(QStringLiteral("Could not delete historical record: ") + errorText(error));
+        notify(QStringLiteral("Could not delete historical record: ") + errorMessage(error));
         return;
     }
     m_reload();
@@ -116,7 +110,7 @@ void EmployeeDetailActions::addNote(qint64 employeeId, std::optional<qint64> com
     try {
         employee_detail::addNote(database(), employeeId, companyId, *text);
     } catch (const std::exception& error) {
-        notify(QStringLiteral("Error saving: ") + errorText(error));
+        notify(QStringLiteral("Error saving: ") + errorMessage(error));
         return;
     }
     m_reload();
@@ -127,7 +121,7 @@ void EmployeeDetailActions::uploadDocument(qint64 employeeId) {
     try {
         chosen = m_pickFile(m_host);
     } catch (const std::exception& error) {
-        notify(QStringLiteral("Could not open file picker: ") + errorText(error));
+        notify(QStringLiteral("Could not open file picker: ") + errorMessage(error));
         return;
     }
     if (chosen.isEmpty())
@@ -139,7 +133,7 @@ void EmployeeDetailActions::uploadDocument(qint64 employeeId) {
     try {
         recordStoredCopy(employeeId, DocumentStore::store(DocumentOwner::Employee, employeeId, chosen));
     } catch (const std::exception& error) {
-        notify(QStringLiteral("Upload failed: ") + errorText(error));
+        notify(QStringLiteral("Upload failed: ") + errorMessage(error));
         return;
     }
     m_reload();

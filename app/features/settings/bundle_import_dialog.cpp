@@ -1,5 +1,6 @@
 #include "features/settings/bundle_import_dialog.h"
 
+#include "core/errors.h"
 #include "core/services/bundle_service.h"
 #include "features/settings/bundle_preview_table.h"
 #include "features/settings/data_management_work.h"

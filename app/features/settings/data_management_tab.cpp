@@ -1,5 +1,6 @@
 #include "features/settings/data_management_tab.h"
 
+#include "core/errors.h"
 #include "core/services/app_state.h"
 #include "core/services/database_backup.h"
 #include "core/services/employee_csv_export.h"

@@ -8,12 +8,6 @@
 
 namespace vexlow {
 
-QString errorMessage(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const VexlowError*>(&error))
-        return own->message();
-    return QString::fromUtf8(error.what());
-}
-
 void runOffUiThread(QObject* receiver, std::function<void()> work, WorkDone done) {
     auto outcome = std::make_shared<std::optional<QString>>();
     QThread* thread = QThread::create([work = std::move(work), outcome] {
