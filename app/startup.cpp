@@ -2,8 +2,8 @@
 
 #include "core/build_config.h"
 #include "core/database/sqlite_connection.h"
-#include "core/services/app_state.h"
-#include "core/services/demo_data_service.h"
+#include "core/state/app_state.h"
+#include "core/demo_data/demo_data_service.h"
 #include "features/shell/vexlow_app.h"
 #include "platform/platform_services.h"
 #include "shared/theme/app_localizations.h"

@@ -1,7 +1,7 @@
 // Installing and removing the demo data set on a fresh database file, each inside its one transaction.
 #include "core/database/schema_migrations.h"
 #include "core/database/sqlite_connection.h"
-#include "core/services/demo_data_service.h"
+#include "core/demo_data/demo_data_service.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Loading the employee list of a large company: the query and the cost of every row, as the list
 // screen does on every load and period change.
 #include "core/database/schema_migrations.h"
-#include "core/services/employee_cost_rows.h"
+#include "core/reporting/employee_cost_rows.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // The first byte picks what the rest is: even, the bytes of a whole ".vxbundle" file; odd, a plaintext
 // that is encrypted first, so the JSON parser and the shape check see fuzzed text.
 #include "core/errors.h"
-#include "core/services/bundle_codec.h"
-#include "core/services/bundle_preview.h"
+#include "core/bundle/bundle_codec.h"
+#include "core/bundle/bundle_preview.h"
 
 #include <cstdint>
 #include <cstdlib>

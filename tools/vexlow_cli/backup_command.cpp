@@ -2,7 +2,7 @@
 
 #include "cli_database.h"
 #include "cli_options.h"
-#include "core/services/database_backup.h"
+#include "core/data_management/database_backup.h"
 
 #include <QFileInfo>
 #include <nlohmann/json.hpp>

@@ -3,7 +3,7 @@
 #include "cli_bundle_summary.h"
 #include "cli_options.h"
 #include "cli_password.h"
-#include "core/services/bundle_service.h"
+#include "core/bundle/bundle_service.h"
 
 namespace vexlow::cli {
 

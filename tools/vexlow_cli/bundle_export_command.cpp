@@ -4,7 +4,7 @@
 #include "cli_database.h"
 #include "cli_options.h"
 #include "cli_password.h"
-#include "core/services/bundle_service.h"
+#include "core/bundle/bundle_service.h"
 
 namespace vexlow::cli {
 

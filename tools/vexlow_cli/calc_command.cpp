@@ -4,7 +4,7 @@
 #include "cli_options.h"
 #include "cli_text.h"
 #include "core/errors.h"
-#include "core/utils/labour_cost_calculator.h"
+#include "core/costing/labour_cost_calculator.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

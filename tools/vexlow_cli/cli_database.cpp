@@ -3,7 +3,7 @@
 #include "cli_text.h"
 #include "core/database/database_helper.h"
 #include "core/errors.h"
-#include "core/services/database_file_check.h"
+#include "core/data_management/database_file_check.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/labour_cost_calculator.h"
+#include "core/costing/labour_cost_calculator.h"
 
 #include <iosfwd>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 
 #include "cli_database.h"
 #include "cli_options.h"
-#include "core/services/demo_data_service.h"
+#include "core/demo_data/demo_data_service.h"
 
 #include <nlohmann/json.hpp>
 

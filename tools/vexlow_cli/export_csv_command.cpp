@@ -2,7 +2,7 @@
 
 #include "cli_database.h"
 #include "cli_options.h"
-#include "core/services/employee_csv_export.h"
+#include "core/data_management/employee_csv_export.h"
 
 #include <nlohmann/json.hpp>
 

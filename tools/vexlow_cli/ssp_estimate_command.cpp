@@ -4,7 +4,7 @@
 #include "cli_options.h"
 #include "cli_text.h"
 #include "core/errors.h"
-#include "core/services/sickness_service.h"
+#include "core/sickness/sickness_service.h"
 
 #include <QTimeZone>
 #include <nlohmann/json.hpp>

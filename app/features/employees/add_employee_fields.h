@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/employee_save_service.h"
+#include "core/employment/employee_save_service.h"
 #include "shared/controls/vx_dropdown.h"
 
 #include <QHash>

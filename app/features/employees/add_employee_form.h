@@ -2,7 +2,7 @@
 
 #include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
-#include "core/services/employee_save_service.h"
+#include "core/employment/employee_save_service.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "features/employees/add_employee_queries.h"
 
-#include "core/services/current_employment.h"
+#include "core/employment/current_employment.h"
 
 namespace vexlow {
 

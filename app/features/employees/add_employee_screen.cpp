@@ -2,7 +2,7 @@
 
 #include "core/database/database_helper.h"
 #include "core/errors.h"
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/employees/add_employee_fields.h"
 #include "features/employees/add_employee_queries.h"
 #include "features/employees/add_employee_step_bonuses.h"

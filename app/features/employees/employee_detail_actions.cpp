@@ -2,8 +2,8 @@
 
 #include "core/database/database_helper.h"
 #include "core/errors.h"
-#include "core/services/document_store.h"
-#include "core/services/employment_history_service.h"
+#include "core/files/document_store.h"
+#include "core/employment/employment_history_service.h"
 #include "core/utils/date_time.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/historical_record_dialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/labour_cost_breakdown.h"
+#include "core/costing/labour_cost_breakdown.h"
 #include "shared/controls/cost_breakdown_table.h"
 
 #include <QWidget>

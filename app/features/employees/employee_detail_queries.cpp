@@ -4,10 +4,10 @@
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
-#include "core/services/current_employment.h"
-#include "core/services/ssp_reporting_service.h"
+#include "core/employment/current_employment.h"
+#include "core/sickness/ssp_reporting_service.h"
 #include "core/utils/date_time.h"
-#include "core/utils/labour_cost_calculator.h"
+#include "core/costing/labour_cost_calculator.h"
 
 #include <QDebug>
 

@@ -6,8 +6,8 @@
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
-#include "core/services/document_store.h"
-#include "core/utils/labour_cost_breakdown.h"
+#include "core/files/document_store.h"
+#include "core/costing/labour_cost_breakdown.h"
 
 #include <QDateTime>
 #include <QList>

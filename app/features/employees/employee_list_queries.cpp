@@ -2,7 +2,7 @@
 
 #include "core/database/database_helper.h"
 #include "core/errors.h"
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/employee_cost_rows.h"
+#include "core/reporting/employee_cost_rows.h"
 
 #include <QList>
 #include <QString>

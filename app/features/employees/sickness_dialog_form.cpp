@@ -1,7 +1,7 @@
 #include "features/employees/sickness_dialog_form.h"
 
 #include "core/errors.h"
-#include "core/services/sickness_service.h"
+#include "core/sickness/sickness_service.h"
 #include "core/utils/number_format.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "features/employees/sickness_tab.h"
 
-#include "core/services/app_state.h"
-#include "core/services/sickness_service.h"
+#include "core/state/app_state.h"
+#include "core/sickness/sickness_service.h"
 #include "features/employees/sickness_card_delegate.h"
 #include "features/employees/sickness_dialog.h"
 #include "features/employees/sickness_list_model.h"

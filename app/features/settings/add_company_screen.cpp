@@ -1,6 +1,6 @@
 #include "features/settings/add_company_screen.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/settings/logo_field.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"

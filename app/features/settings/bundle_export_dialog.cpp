@@ -1,7 +1,7 @@
 #include "features/settings/bundle_export_dialog.h"
 
 #include "core/errors.h"
-#include "core/services/bundle_service.h"
+#include "core/bundle/bundle_service.h"
 #include "features/settings/bundle_company_check_model.h"
 #include "features/settings/data_management_work.h"
 #include "shared/controls/form_row.h"

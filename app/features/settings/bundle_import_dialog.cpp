@@ -1,7 +1,7 @@
 #include "features/settings/bundle_import_dialog.h"
 
 #include "core/errors.h"
-#include "core/services/bundle_service.h"
+#include "core/bundle/bundle_service.h"
 #include "features/settings/bundle_preview_table.h"
 #include "features/settings/data_management_work.h"
 #include "shared/controls/busy_button.h"

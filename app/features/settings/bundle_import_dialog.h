@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/bundle_preview.h"
+#include "core/bundle/bundle_preview.h"
 #include "features/settings/bundle_dialog.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "features/settings/companies_tab.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/settings/add_company_screen.h"
 #include "features/settings/company_list_model.h"
 #include "features/settings/company_row_delegate.h"

@@ -1,9 +1,9 @@
 #include "features/settings/data_management_tab.h"
 
 #include "core/errors.h"
-#include "core/services/app_state.h"
-#include "core/services/database_backup.h"
-#include "core/services/employee_csv_export.h"
+#include "core/state/app_state.h"
+#include "core/data_management/database_backup.h"
+#include "core/data_management/employee_csv_export.h"
 #include "features/settings/bundle_export_dialog.h"
 #include "features/settings/bundle_import_dialog.h"
 #include "features/settings/data_management_queries.h"

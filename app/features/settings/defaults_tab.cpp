@@ -1,6 +1,6 @@
 #include "features/settings/defaults_tab.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/settings/settings_column.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/notice_bar.h"

@@ -1,6 +1,6 @@
 #include "features/settings/logo_field.h"
 
-#include "features/settings/company_logo.h"
+#include "core/files/company_logo.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/theme/app_icons.h"
 

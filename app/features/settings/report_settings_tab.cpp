@@ -1,6 +1,6 @@
 #include "features/settings/report_settings_tab.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
 #include "features/shell/company_display.h"

@@ -1,6 +1,6 @@
 #include "features/settings/settings_screen.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/shell/company_display.h"
 #include "shared/controls/vx_solid_tab_bar.h"
 #include "shared/navigation/page_stack.h"

@@ -1,6 +1,6 @@
 #include "features/settings/statutory_rates_tab.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/settings/rate_history_table.h"
 #include "shared/controls/date_picker_dialog.h"
 #include "shared/controls/field_group.h"

@@ -1,6 +1,6 @@
 #include "features/shell/app_root.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/first_run_screen.h"
 #include "features/shell/navigation_entries.h"

@@ -1,6 +1,6 @@
 #include "features/shell/app_shell.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/shell/company_display.h"
 #include "features/shell/navigation_entries.h"
 #include "features/shell/screen_registry.h"

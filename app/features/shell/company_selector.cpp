@@ -1,6 +1,6 @@
 #include "features/shell/company_selector.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/shell/company_display.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_theme.h"

@@ -1,6 +1,6 @@
 #include "features/shell/first_run_screen.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/shell/screen_registry.h"
 #include "shared/controls/busy_button.h"
 #include "shared/controls/notice_bar.h"

@@ -1,6 +1,6 @@
 #include "features/shell/vexlow_app.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/shell/app_root.h"
 #include "shared/navigation/page_stack.h"
 #include "shared/privacy/privacy_screen.h"

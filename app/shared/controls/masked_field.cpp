@@ -1,6 +1,6 @@
 #include "shared/controls/masked_field.h"
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "shared/theme/app_icons.h"
 
 #include <QHBoxLayout>

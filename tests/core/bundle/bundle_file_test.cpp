@@ -1,6 +1,6 @@
 #include "bundle_fixture.h"
 
-#include "core/services/bundle_service.h"
+#include "core/bundle/bundle_service.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,7 +1,7 @@
 #include "bundle_fixture.h"
 
-#include "core/services/bundle_codec.h"
-#include "core/services/bundle_service.h"
+#include "core/bundle/bundle_codec.h"
+#include "core/bundle/bundle_service.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "core/database/database_helper.h"
 #include "core/errors.h"
-#include "core/services/database_backup.h"
+#include "core/data_management/database_backup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "data_management_fixture.h"
 
 #include "core/errors.h"
-#include "core/services/employee_csv_export.h"
+#include "core/data_management/employee_csv_export.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "core/database/database_helper.h"
 #include "core/errors.h"
-#include "core/services/sickness_service.h"
+#include "core/sickness/sickness_service.h"
 #include "sickness_fixture.h"
 
 #include <QFile>

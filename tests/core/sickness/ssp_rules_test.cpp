@@ -1,5 +1,5 @@
 #include "core/errors.h"
-#include "core/services/sickness_service.h"
+#include "core/sickness/sickness_service.h"
 #include "sickness_fixture.h"
 
 #include <QTimeZone>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/company_defaults.h"
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/employees/add_employee_screen.h"
 #include "shared/app_context.h"
 #include "support/fake_platform_services.h"

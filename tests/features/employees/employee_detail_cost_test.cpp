@@ -1,6 +1,6 @@
 #include "employee_detail_fixture.h"
 
-#include "core/services/ssp_reporting_service.h"
+#include "core/sickness/ssp_reporting_service.h"
 #include "shared/controls/cost_breakdown_table.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "employee_detail_fixture.h"
 
 #include "core/errors.h"
-#include "core/services/document_store.h"
+#include "core/files/document_store.h"
 #include "features/employees/employee_detail_documents_tab.h"
 
 #include <QAbstractItemView>

@@ -2,7 +2,7 @@
 
 #include "core/database/sqlite_connection.h"
 #include "core/models/employment_record.h"
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "features/employees/employee_detail_screen.h"
 #include "shared/app_context.h"
 #include "support/fake_platform_services.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/services/app_state.h"
-#include "core/utils/labour_cost_calculator.h"
+#include "core/state/app_state.h"
+#include "core/costing/labour_cost_calculator.h"
 #include "shared/app_context.h"
 #include "support/fake_platform_services.h"
 

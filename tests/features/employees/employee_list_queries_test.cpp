@@ -1,7 +1,7 @@
 #include "employee_list_fixture.h"
 
 #include "core/database/database_helper.h"
-#include "core/utils/labour_cost_calculator.h"
+#include "core/costing/labour_cost_calculator.h"
 #include "features/employees/employee_list_model.h"
 #include "features/employees/employee_list_queries.h"
 

@@ -1,7 +1,7 @@
 #include "sickness_fixture.h"
 
 #include "core/database/database_helper.h"
-#include "core/services/sickness_service.h"
+#include "core/sickness/sickness_service.h"
 #include "shared/controls/vx_date_field.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "shared/app_context.h"
 #include "support/fake_platform_services.h"
 #include "support/modal_fixture.h"

@@ -1,5 +1,5 @@
 #include "core/build_config.h"
-#include "core/services/demo_data_service.h"
+#include "core/demo_data/demo_data_service.h"
 #include "features/settings/about_tab.h"
 #include "settings_fixture.h"
 #include "support/modal_fixture.h"

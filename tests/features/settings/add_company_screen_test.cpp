@@ -1,6 +1,6 @@
 #include "core/database/database_helper.h"
 #include "features/settings/add_company_screen.h"
-#include "features/settings/company_logo.h"
+#include "core/files/company_logo.h"
 #include "settings_fixture.h"
 #include "support/modal_fixture.h"
 #include "shared/controls/vx_text_field.h"

@@ -1,5 +1,5 @@
 #include "core/database/database_helper.h"
-#include "core/services/preferences_store.h"
+#include "core/state/preferences_store.h"
 #include "core/utils/date_time.h"
 #include "features/settings/app_settings_tab.h"
 #include "settings_fixture.h"

@@ -1,4 +1,4 @@
-#include "core/services/bundle_service.h"
+#include "core/bundle/bundle_service.h"
 #include "data_management_fixture.h"
 #include "features/settings/bundle_export_dialog.h"
 #include "features/settings/bundle_import_dialog.h"

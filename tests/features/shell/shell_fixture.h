@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "shared/app_context.h"
 #include "support/fake_platform_services.h"
 

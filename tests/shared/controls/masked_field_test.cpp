@@ -1,4 +1,4 @@
-#include "core/services/app_state.h"
+#include "core/state/app_state.h"
 #include "shared/controls/masked_field.h"
 
 #include <QTest>

@@ -1,0 +1,211 @@
+#include "core/bundle/bundle_importer.h"
+
+#include "core/database/record_writer.h"
+#include "core/errors.h"
+#include "core/bundle/bundle_rows.h"
+
+#include <limits>
+
+namespace vexlow {
+namespace {
+
+using Json = nlohmann::ordered_json;
+// Id in the exporting database -> id of the copy in this one.
+using IdMap = QHash<qint64, qint64>;
+
+const Json& member(const Json& entry, const char* key, Json::value_t kind) {
+    if (entry.is_object()) {
+        const auto found = entry.find(key);
+        if (found != entry.end() && found->type() == kind)
+            return *found;
+    }
+    throw ConversionError(QStringLiteral("The bundle's \"%1\" is missing or not %2.")
+                              .arg(QLatin1String(key), kind == Json::value_t::array
+                                                           ? QStringLiteral("a list")
+                                                           : QStringLiteral("an object")));
+}
+
+const Json& listOf(const Json& entry, const char* key) {
+    return member(entry, key, Json::value_t::array);
+}
+
+const Json& objectOf(const Json& entry, const char* key) {
+    return member(entry, key, Json::value_t::object);
+}
+
+// Bundles from before sickness records were carried have no "sickness" list.
+const Json& optionalListOf(const Json& entry, const char* key) {
+    static const Json kEmpty = Json::array();
+    return entry.is_object() && !entry.contains(key) ? kEmpty : listOf(entry, key);
+}
+
+std::optional<qint64> integerOf(const Json& object, const QString& key) {
+    const auto found = object.find(key.toStdString());
+    if (found == object.end() || !found->is_number_integer())
+        return std::nullopt;
+    if (found->is_number_unsigned() &&
+        found->get<quint64>() > static_cast<quint64>(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    return found->get<qint64>();
+}
+
+std::optional<qint64> remapped(const IdMap& ids, const std::optional<qint64>& oldId) {
+    if (!oldId || !ids.contains(*oldId))
+        return std::nullopt;
+    return ids.value(*oldId);
+}
+
+void rememberId(IdMap& ids, const Json& object, qint64 newId) {
+    if (const std::optional<qint64> oldId = integerOf(object, QStringLiteral("id")))
+        ids.insert(*oldId, newId);
+}
+
+void requireRowObject(const QString& table, const Json& object) {
+    if (!object.is_object())
+        throw ConversionError(QStringLiteral("The bundle holds a %1 row that is not an object.").arg(table));
+}
+
+const QStringList kChildDropped{QStringLiteral("id")};
+const QStringList kMainDropped{QStringLiteral("id"), QStringLiteral("created_at"),
+                               QStringLiteral("updated_at")};
+
+class Importer {
+public:
+    explicit Importer(SqliteConnection& connection) : m_connection(connection), m_columns(connection) {}
+
+    void importCompany(const Json& entry);
+    BundleImportCounts counts() const { return m_counts; }
+
+private:
+    void importEmployee(const Json& entry, qint64 companyId, IdMap& employees);
+    void importSubcontractor(const Json& entry, qint64 companyId, IdMap& subcontractors);
+    void importProject(const Json& entry, qint64 companyId, const IdMap& employees,
+                       const IdMap& subcontractors);
+
+    // Inserts the object's columns less the dropped ones, with the assigned values on top; returns the new
+    // id.
+    qint64 insert(const QString& table, const Json& object, const QStringList& dropped, const Row& assigned);
+    void insertChildren(const QString& table, const Json& rows, const Row& assigned,
+                        IdMap* remember = nullptr);
+    // Rows whose reference column points at another copied row; a row whose target is not in the bundle is
+    // skipped, since its old id means nothing here.
+    void insertRemapped(const QString& table, const Json& rows, const Row& assigned, const QString& reference,
+                        const IdMap& targets);
+
+    SqliteConnection& m_connection;
+    BundleTableColumns m_columns;
+    BundleImportCounts m_counts;
+};
+
+qint64 Importer::insert(const QString& table, const Json& object, const QStringList& dropped,
+                        const Row& assigned) {
+    requireRowObject(table, object);
+    Row row = rowFromJson(object, table, m_columns.of(table));
+    for (const QString& column : dropped)
+        row.remove(column);
+    row.insert(assigned);
+    if (!row.isEmpty())
+        return insertRow(m_connection, table, row);
+    m_connection.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+    return m_connection.lastInsertId();
+}
+
+void Importer::insertChildren(const QString& table, const Json& rows, const Row& assigned, IdMap* remember) {
+    for (const Json& object : rows) {
+        const qint64 newId = insert(table, object, kChildDropped, assigned);
+        if (remember)
+            rememberId(*remember, object, newId);
+    }
+}
+
+void Importer::insertRemapped(const QString& table, const Json& rows, const Row& assigned,
+                              const QString& reference, const IdMap& targets) {
+    for (const Json& object : rows) {
+        requireRowObject(table, object);
+        const std::optional<qint64> target = remapped(targets, integerOf(object, reference));
+        if (!target) {
+            ++m_counts.skippedRows;
+            continue;
+        }
+        Row withReference = assigned;
+        withReference.insert(reference, *target);
+        insert(table, object, kChildDropped, withReference);
+    }
+}
+
+void Importer::importCompany(const Json& entry) {
+    const qint64 companyId = insert(QStringLiteral("companies"), objectOf(entry, "company"), kMainDropped,
+                                    {{QStringLiteral("logo_path"), {}}});
+    const Row ofCompany{{QStringLiteral("company_id"), companyId}};
+    insertChildren(QStringLiteral("company_defaults"), listOf(entry, "defaults"), ofCompany);
+    IdMap employees;
+    for (const Json& employee : listOf(entry, "employees"))
+        importEmployee(employee, companyId, employees);
+    IdMap subcontractors;
+    for (const Json& subcontractor : listOf(entry, "subcontractors"))
+        importSubcontractor(subcontractor, companyId, subcontractors);
+    for (const Json& project : listOf(entry, "projects"))
+        importProject(project, companyId, employees, subcontractors);
+    insertChildren(QStringLiteral("quick_calculations"), listOf(entry, "quick_calculations"), ofCompany);
+    ++m_counts.companies;
+}
+
+void Importer::importEmployee(const Json& entry, qint64 companyId, IdMap& employees) {
+    const Json& employee = objectOf(entry, "employee");
+    // A photo path from another machine names nothing here, and outside text never becomes a path.
+    const qint64 employeeId =
+        insert(QStringLiteral("employees"), employee, kMainDropped, {{QStringLiteral("photo_path"), {}}});
+    rememberId(employees, employee, employeeId);
+    ++m_counts.employees;
+    const Row assigned{{QStringLiteral("employee_id"), employeeId},
+                       {QStringLiteral("company_id"), companyId}};
+    IdMap records;
+    insertChildren(QStringLiteral("employment_records"), listOf(entry, "employment_records"), assigned,
+                   &records);
+    insertRemapped(QStringLiteral("employee_bonuses"), listOf(entry, "bonuses"), assigned,
+                   QStringLiteral("employment_record_id"), records);
+    insertChildren(QStringLiteral("employee_sickness"), optionalListOf(entry, "sickness"), assigned);
+    insertChildren(QStringLiteral("employee_notes"), listOf(entry, "notes"), assigned);
+    insertChildren(QStringLiteral("employee_documents"), listOf(entry, "documents"),
+                   {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("file_path"), QString()}});
+}
+
+void Importer::importSubcontractor(const Json& entry, qint64 companyId, IdMap& subcontractors) {
+    const Json& subcontractor = objectOf(entry, "subcontractor");
+    const qint64 subcontractorId = insert(QStringLiteral("subcontractors"), subcontractor, kMainDropped, {});
+    rememberId(subcontractors, subcontractor, subcontractorId);
+    const Row assigned{{QStringLiteral("subcontractor_id"), subcontractorId},
+                       {QStringLiteral("company_id"), companyId}};
+    insertChildren(QStringLiteral("subcontractor_company_links"), listOf(entry, "links"), assigned);
+    insertChildren(QStringLiteral("subcontractor_notes"), listOf(entry, "notes"), assigned);
+    insertChildren(
+        QStringLiteral("subcontractor_documents"), listOf(entry, "documents"),
+        {{QStringLiteral("subcontractor_id"), subcontractorId}, {QStringLiteral("file_path"), QString()}});
+}
+
+void Importer::importProject(const Json& entry, qint64 companyId, const IdMap& employees,
+                             const IdMap& subcontractors) {
+    const qint64 projectId = insert(QStringLiteral("projects"), objectOf(entry, "project"), kMainDropped,
+                                    {{QStringLiteral("company_id"), companyId}});
+    const Row assigned{{QStringLiteral("project_id"), projectId}, {QStringLiteral("company_id"), companyId}};
+    insertRemapped(QStringLiteral("project_employee_assignments"), listOf(entry, "employee_assignments"),
+                   assigned, QStringLiteral("employee_id"), employees);
+    insertRemapped(QStringLiteral("project_subcontractor_assignments"),
+                   listOf(entry, "subcontractor_assignments"), assigned, QStringLiteral("subcontractor_id"),
+                   subcontractors);
+    insertChildren(QStringLiteral("project_notes"), listOf(entry, "notes"),
+                   {{QStringLiteral("project_id"), projectId}});
+}
+
+} // namespace
+
+BundleImportCounts importBundleDocument(SqliteConnection& connection, const Json& document) {
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    Importer importer(connection);
+    for (const Json& entry : listOf(document, "companies"))
+        importer.importCompany(entry);
+    transaction.commit();
+    return importer.counts();
+}
+
+} // namespace vexlow

@@ -1,0 +1,67 @@
+#include "core/bundle/bundle_service.h"
+
+#include "core/database/database_helper.h"
+#include "core/bundle/bundle_codec.h"
+#include "core/bundle/bundle_document.h"
+#include "core/bundle/bundle_file_io.h"
+#include "core/bundle/bundle_importer.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+namespace vexlow {
+namespace {
+
+QString counted(int count, const char* singular, const char* plural) {
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? singular : plural);
+}
+
+QString importNotes(const BundleImportCounts& counts) {
+    return QStringLiteral("Imported ") + counted(counts.companies, "company", "companies") +
+           QStringLiteral(", ") + counted(counts.employees, "employee", "employees") +
+           QStringLiteral(" from .vxbundle");
+}
+
+} // namespace
+
+bundle_crypto::BundleKey BundleService::deriveKey(const QString& password, const QByteArray& salt) {
+    return bundle_crypto::deriveKey(password, salt, bundle_crypto::kKeyDerivationIterations);
+}
+
+nlohmann::ordered_json BundleService::gatherExport(const QList<qint64>& companyIds) {
+    return gatherBundleDocument(DatabaseHelper::instance().database(), companyIds,
+                                QDateTime::currentDateTime());
+}
+
+void BundleService::writeBundle(const nlohmann::ordered_json& document, const QString& path,
+                                const QString& password) {
+    bundle_file_io::writeBundleFile(
+        path, bundle_codec::seal(document, password, bundle_crypto::kKeyDerivationIterations));
+}
+
+void BundleService::exportCompanies(const QList<qint64>& companyIds, const QString& path,
+                                    const QString& password) {
+    writeBundle(gatherExport(companyIds), path, password);
+}
+
+BundlePreview BundleService::decryptBundle(const QString& path, const QString& password) {
+    return makeBundlePreview(bundle_codec::open(bundle_file_io::readBundleFile(path), password,
+                                                bundle_crypto::kKeyDerivationIterations));
+}
+
+int BundleService::importBundle(const nlohmann::ordered_json& document) {
+    DatabaseHelper& helper = DatabaseHelper::instance();
+    const BundleImportCounts counts = importBundleDocument(helper.database(), document);
+    if (counts.skippedRows > 0)
+        qWarning() << "Bundle import left out" << counts.skippedRows
+                   << "bonuses or assignments whose record, employee or subcontractor is not in the bundle";
+    helper.logAudit(QStringLiteral("bundle_import"), 0, QStringLiteral("app"), std::nullopt, nullptr,
+                    importNotes(counts));
+    return counts.employees;
+}
+
+int BundleService::importBundleFile(const QString& path, const QString& password) {
+    return importBundle(decryptBundle(path, password).document);
+}
+
+} // namespace vexlow

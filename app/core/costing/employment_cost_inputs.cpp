@@ -1,0 +1,49 @@
+#include "core/costing/employment_cost_inputs.h"
+
+namespace vexlow {
+namespace {
+
+constexpr double kDefaultOvertimeMultiplier = 1.5;
+constexpr int kApprenticeReliefAge = 25;
+
+} // namespace
+
+AgeReliefs ageReliefs(const Employee& employee, const EmploymentRecord& record, const QDate& today) {
+    const std::optional<int> age = employee.age(today);
+    return {employee.isUnder21(today), record.isApprentice && age && *age < kApprenticeReliefAge};
+}
+
+LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const CompanyDefaults& defaults,
+                                      const QList<BonusLine>& bonusLines, const AgeReliefs& reliefs) {
+    LabourCostInputs inputs;
+    inputs.payRate = record.payRate;
+    inputs.payType = record.payType;
+    inputs.payPeriod = record.payPeriod;
+    inputs.contractedHoursPerWeek = record.contractedHoursPerWeek;
+    inputs.workingDaysPerWeek = record.workingDaysPerWeek;
+    inputs.holidayCalcMethod = record.holidayCalcMethod;
+    inputs.holidayEntitlement = record.holidayEntitlement;
+    inputs.pensionBasis = record.pensionBasis;
+    inputs.employerPensionPct = record.employerPensionPct;
+    inputs.pensionLowerThreshold = defaults.pensionLowerThreshold;
+    inputs.pensionUpperThreshold = defaults.pensionUpperThreshold;
+    inputs.employerNiRate = defaults.employerNiRate;
+    inputs.niSecondaryThreshold = defaults.niSecondaryThreshold;
+    inputs.uniformPpe = record.uniformPpe;
+    inputs.training = record.training;
+    inputs.tools = record.tools;
+    inputs.travel = record.travel;
+    inputs.otherOverhead = record.otherOverhead;
+    inputs.bonusLines = bonusLines;
+    inputs.employmentAllowanceAmount = defaults.employmentAllowanceAmount;
+    inputs.employmentAllowanceEnabled = defaults.employmentAllowanceEnabled;
+    inputs.isApprentice = reliefs.isApprenticeUnder25;
+    inputs.isNiExempt = record.isNiExempt;
+    inputs.isUnder21 = reliefs.isUnder21;
+    inputs.overtimeHoursPerWeek = record.regularOvertimeHoursPerWeek;
+    inputs.overtimeRateMultiplier = record.overtimeRateMultiplier.value_or(kDefaultOvertimeMultiplier);
+    return inputs;
+}
+
+
+} // namespace vexlow

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/models/bonus_line.h"
+#include "core/models/company_defaults.h"
+#include "core/models/employee.h"
+#include "core/models/employment_record.h"
+#include "core/costing/labour_cost_calculator.h"
+
+#include <QList>
+#include <optional>
+
+namespace vexlow {
+
+// The NI reliefs that depend on the employee's age on `today`; an unknown age gives neither.
+struct AgeReliefs {
+    bool isUnder21 = false;
+    bool isApprenticeUnder25 = false; // only for records marked as an apprenticeship
+};
+AgeReliefs ageReliefs(const Employee& employee, const EmploymentRecord& record, const QDate& today);
+
+// The calculator inputs of an employment record under the company's rates: the record's pay, hours,
+// holiday, pension, overtime (multiplier 1.5 when none), the five annual overheads and NI exemption.
+// The one-off recruitment cost is left out, as every employee cost figure leaves it out.
+LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const CompanyDefaults& defaults,
+                                      const QList<BonusLine>& bonusLines, const AgeReliefs& reliefs);
+
+} // namespace vexlow

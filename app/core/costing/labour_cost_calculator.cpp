@@ -1,0 +1,133 @@
+#include "core/costing/labour_cost_calculator.h"
+
+#include "core/errors.h"
+
+#include <algorithm>
+
+namespace vexlow {
+namespace {
+
+constexpr double kWeeksPerYear = LabourCostCalculator::kWeeksPerYear;
+constexpr double kDayRateDaysPerWeek = 5;
+constexpr double kRelievedNiThreshold = LabourCostCalculator::kRelievedNiThreshold;
+constexpr double kHolidayAccrualRate = 0.1207;
+
+double percentOf(double amount, double percent) {
+    return amount * percent / 100;
+}
+
+double annualBasePay(const LabourCostInputs& in) {
+    if (in.payType == QLatin1String("hourly"))
+        return in.payRate * in.contractedHoursPerWeek * kWeeksPerYear;
+    if (in.payType == QLatin1String("salary"))
+        return in.payRate * LabourCostCalculator::periodsPerYear(in.payPeriod);
+    if (in.payType == QLatin1String("day_rate"))
+        return in.payRate * kDayRateDaysPerWeek * kWeeksPerYear;
+    if (in.payType == QLatin1String("lump_sum"))
+        return in.payRate;
+    return in.payRate * 12;
+}
+
+// Only hourly pay is paid for overtime; salaried and fixed pay absorb it.
+double annualOvertime(const LabourCostInputs& in) {
+    if (in.overtimeHoursPerWeek <= 0 || in.payType != QLatin1String("hourly"))
+        return 0;
+    return in.overtimeRateMultiplier * in.payRate * in.overtimeHoursPerWeek * kWeeksPerYear;
+}
+
+// The allowance is set in full against each employee's NI on its own, never below nothing.
+double employerNi(const LabourCostInputs& in, double grossPay) {
+    if (in.isNiExempt)
+        return 0;
+    const double threshold = in.isUnder21 || in.isApprentice ? kRelievedNiThreshold : in.niSecondaryThreshold;
+    if (grossPay <= threshold)
+        return 0;
+    const double due = percentOf(grossPay - threshold, in.employerNiRate);
+    if (!in.employmentAllowanceEnabled)
+        return due;
+    return std::max(0.0, due - in.employmentAllowanceAmount);
+}
+
+double employerPension(const LabourCostInputs& in, double grossPay) {
+    if (in.pensionBasis != QLatin1String("qualifying"))
+        return percentOf(grossPay, in.employerPensionPct);
+    if (in.pensionLowerThreshold > in.pensionUpperThreshold)
+        throw InvalidArgumentError(
+            QStringLiteral("Pension lower threshold must not exceed the upper threshold"));
+    const double qualifying =
+        std::clamp(grossPay, in.pensionLowerThreshold, in.pensionUpperThreshold) - in.pensionLowerThreshold;
+    return percentOf(qualifying, in.employerPensionPct);
+}
+
+// Fixed days are paid at the basic daily rate, so overtime stays out of that method.
+double holidayProvision(const LabourCostInputs& in, double basePay, double grossPay) {
+    if (in.holidayCalcMethod == QLatin1String("percentage"))
+        return grossPay * kHolidayAccrualRate;
+    const double dailyRate = basePay / (in.workingDaysPerWeek * kWeeksPerYear);
+    return dailyRate * in.holidayEntitlement;
+}
+
+double paymentsPerYear(const QString& frequency) {
+    struct Frequency {
+        const char* name;
+        double payments;
+    };
+    static constexpr Frequency kFrequencies[] = {
+        {"weekly", 52},     {"fortnightly", 26}, {"monthly", 12}, {"quarterly", 4},
+        {"six_monthly", 2}, {"annual", 1},       {"one_off", 1},
+    };
+    for (const Frequency& known : kFrequencies)
+        if (frequency == QLatin1String(known.name))
+            return known.payments;
+    return 1;
+}
+
+// A percentage bonus is a share of the year's base pay; its frequency only says how it is paid out.
+double annualBonus(const BonusLine& line, double basePay) {
+    if (line.bonusType == QLatin1String("percentage"))
+        return percentOf(basePay, line.bonusPercentage.value_or(0));
+    return line.bonusAmount.value_or(0) * paymentsPerYear(line.bonusFrequency);
+}
+
+} // namespace
+
+LabourCostBreakdown LabourCostCalculator::calculate(const LabourCostInputs& inputs) {
+    LabourCostBreakdown result;
+    result.basePay = annualBasePay(inputs);
+    result.overtime = annualOvertime(inputs);
+    const double grossPay = result.basePay + result.overtime;
+    result.employerNi = employerNi(inputs, grossPay);
+    result.pension = employerPension(inputs, grossPay);
+    result.holiday = holidayProvision(inputs, result.basePay, grossPay);
+    for (const BonusLine& line : inputs.bonusLines)
+        result.bonuses += annualBonus(line, result.basePay);
+    result.uniformPpe = inputs.uniformPpe;
+    result.training = inputs.training;
+    result.tools = inputs.tools;
+    result.recruitment = inputs.recruitment;
+    result.travel = inputs.travel;
+    result.otherOverhead = inputs.otherOverhead;
+    result.sspCost = inputs.sspCost;
+    return result;
+}
+
+LabourCostBreakdown LabourCostCalculator::forPeriod(const LabourCostBreakdown& annual,
+                                                    const QString& period) {
+    const double divisor = periodsPerYear(period);
+    LabourCostBreakdown result = annual;
+    for (const LabourCostBreakdown::Field& field : LabourCostBreakdown::fields())
+        result.*field.value /= divisor;
+    return result;
+}
+
+double LabourCostCalculator::periodsPerYear(const QString& period) {
+    if (period == QLatin1String("weekly"))
+        return 52;
+    if (period == QLatin1String("fortnightly"))
+        return 26;
+    if (period == QLatin1String("annual"))
+        return 1;
+    return 12; // "monthly", and the fallback for any other text
+}
+
+} // namespace vexlow

@@ -1,0 +1,71 @@
+#include "core/files/document_store.h"
+
+#include "core/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace vexlow {
+namespace {
+
+struct TypeByExtension {
+    const char* extension;
+    const char* type;
+};
+
+constexpr TypeByExtension kDocumentTypes[] = {
+    {"pdf", "pdf"},          {"doc", "word"},        {"docx", "word"}, {"xls", "spreadsheet"},
+    {"xlsx", "spreadsheet"}, {"csv", "spreadsheet"}, {"png", "image"}, {"jpg", "image"},
+    {"jpeg", "image"},       {"gif", "image"},       {"bmp", "image"}, {"tif", "image"},
+    {"tiff", "image"},       {"txt", "text"},        {"rtf", "text"},
+};
+
+QString ownerFolderName(DocumentOwner owner) {
+    return owner == DocumentOwner::Employee ? QStringLiteral("employee_documents")
+                                            : QStringLiteral("subcontractor_documents");
+}
+
+} // namespace
+
+QString DocumentStore::documentType(const QString& fileName) {
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    for (const TypeByExtension& known : kDocumentTypes) {
+        if (extension == QLatin1String(known.extension))
+            return QString::fromLatin1(known.type);
+    }
+    return QStringLiteral("other");
+}
+
+QString DocumentStore::sanitisedFileName(const QString& name) {
+    static const QString kUnsafe = QStringLiteral("\\/:*?\"<>|");
+    QString safe = name;
+    for (QChar& character : safe) {
+        if (kUnsafe.contains(character))
+            character = QLatin1Char('_');
+    }
+    return safe;
+}
+
+QString DocumentStore::folderFor(DocumentOwner owner, qint64 ownerId) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).filePath(QStringLiteral("vexlow/%1/%2").arg(ownerFolderName(owner)).arg(ownerId));
+}
+
+StoredDocument DocumentStore::store(DocumentOwner owner, qint64 ownerId, const QString& sourcePath,
+                                    qint64 epochMs) {
+    const QString folder = folderFor(owner, ownerId);
+    if (!QDir().mkpath(folder))
+        throw StateError(QStringLiteral("Could not create the folder %1").arg(folder));
+    const QString originalName = QFileInfo(sourcePath).fileName();
+    const QString target =
+        QDir(folder).filePath(QString::number(epochMs) + QLatin1Char('_') + sanitisedFileName(originalName));
+    QFile source(sourcePath);
+    if (!source.copy(target))
+        throw StateError(
+            QStringLiteral("Could not copy the file to %1: %2").arg(target, source.errorString()));
+    return {originalName, documentType(originalName), target, QFileInfo(target).size()};
+}
+
+} // namespace vexlow

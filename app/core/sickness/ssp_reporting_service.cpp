@@ -1,0 +1,36 @@
+#include "core/sickness/ssp_reporting_service.h"
+
+#include "core/database/database_helper.h"
+#include "core/sickness/sickness_service.h"
+#include "core/sickness/ssp_day_shares.h"
+
+namespace vexlow {
+
+QDateTime SspReportingService::taxYearStart(const QDateTime& now) {
+    const QDate today = now.date();
+    const QDate thisYearsStart(today.year(), 4, 6);
+    return QDateTime(today < thisYearsStart ? thisYearsStart.addYears(-1) : thisYearsStart, QTime(0, 0));
+}
+
+SspReportTotals SspReportingService::summarise(const Rows& sicknessRows, const QDateTime& from,
+                                               const QDateTime& to) {
+    return ssp_shares::totalsInPence(sicknessRows, SicknessService::dateOnly(from).date(),
+                                     SicknessService::dateOnly(to).date())
+        .inPounds();
+}
+
+SspReportTotals SspReportingService::forEmployee(qint64 employeeId, qint64 companyId, const QDateTime& from,
+                                                 const QDateTime& to) {
+    return summarise(SicknessService::list(employeeId, companyId), from, to);
+}
+
+SspReportTotals SspReportingService::forCompany(qint64 companyId, const QDateTime& from,
+                                                const QDateTime& to) {
+    const Rows rows = DatabaseHelper::instance().database().query(
+        QStringLiteral(
+            "SELECT * FROM employee_sickness WHERE company_id = ? ORDER BY start_date DESC, id DESC"),
+        {companyId});
+    return summarise(rows, from, to);
+}
+
+} // namespace vexlow
