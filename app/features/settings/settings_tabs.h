@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shell/screen_registry.h"
+#include "features/settings/settings_tab.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "features/shell/app_shell.h"
 
 #include "core/state/app_state.h"
+#include "features/settings/settings_pages.h"
 #include "features/shell/company_display.h"
 #include "features/shell/navigation_entries.h"
-#include "features/shell/screen_registry.h"
 #include "features/shell/sidebar.h"
 #include "features/shell/title_bar.h"
 #include "shared/controls/status_bar.h"
@@ -86,14 +86,14 @@ void AppShell::showScreenIfStale() {
         m_screen->hide();
         m_screen->deleteLater();
     }
-    m_screen = screens::create(m_selectedIndex, m_context);
+    m_screen = createNavigationScreen(m_selectedIndex, m_context);
     m_screen->setObjectName(screenIdentity(key.first, key.second));
     m_screenArea->layout()->addWidget(m_screen);
 }
 
 void AppShell::openSettings(SettingsTab tab) {
     if (PageStack* stack = PageStack::of(this))
-        stack->push(screens::createSettingsPage(tab, m_context));
+        stack->push(settings_pages::createSettings(tab, m_context));
 }
 
 } // namespace vexlow

@@ -1,7 +1,7 @@
 #include "features/shell/first_run_screen.h"
 
 #include "core/state/app_state.h"
-#include "features/shell/screen_registry.h"
+#include "features/settings/settings_pages.h"
 #include "shared/controls/busy_button.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/panels.h"
@@ -123,7 +123,7 @@ FirstRunScreen::FirstRunScreen(const AppContext& context, std::function<void()> 
 
 void FirstRunScreen::setLoading(bool loading) {
     m_loading = loading;
-    m_addCompany->setEnabled(!loading && screens::addCompanyPageAvailable());
+    m_addCompany->setEnabled(!loading);
     m_skip->setEnabled(!loading);
     m_demo->setEnabled(!loading && m_installDemoData);
     m_demo->setText(loading ? QStringLiteral("Loading demo data...")
@@ -151,10 +151,8 @@ void FirstRunScreen::loadDemoData() {
 }
 
 void FirstRunScreen::openAddCompany() {
-    PageStack* stack = PageStack::of(this);
-    QWidget* page = screens::createAddCompanyPage(m_context);
-    if (stack && page)
-        stack->push(page);
+    if (PageStack* stack = PageStack::of(this))
+        stack->push(settings_pages::createAddCompany(m_context));
 }
 
 } // namespace vexlow

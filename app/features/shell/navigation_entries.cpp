@@ -1,19 +1,27 @@
 #include "features/shell/navigation_entries.h"
 
+#include "features/employees/employee_pages.h"
+#include "features/shell/screen_placeholder.h"
 #include "shared/theme/app_icons.h"
 
 namespace vexlow {
 
 const QList<NavItem>& navigationEntries() {
     static const QList<NavItem> entries{
-        {icons::dashboard, QStringLiteral("Dashboard"), 0},
-        {icons::people, QStringLiteral("Employees"), 1},
-        {icons::engineering, QStringLiteral("Subcontractors"), 2},
-        {icons::projects, QStringLiteral("Projects"), 3},
-        {icons::calculator, QStringLiteral("Quick Calculator"), 4},
-        {icons::document, QStringLiteral("Reports"), 5},
+        {icons::dashboard, QStringLiteral("Dashboard"), 0, nullptr},
+        {icons::people, QStringLiteral("Employees"), 1, employee_pages::createScreen},
+        {icons::engineering, QStringLiteral("Subcontractors"), 2, nullptr},
+        {icons::projects, QStringLiteral("Projects"), 3, nullptr},
+        {icons::calculator, QStringLiteral("Quick Calculator"), 4, nullptr},
+        {icons::document, QStringLiteral("Reports"), 5, nullptr},
     };
     return entries;
+}
+
+QWidget* createNavigationScreen(int index, const AppContext& context) {
+    const QList<NavItem>& entries = navigationEntries();
+    const NavItem& entry = index >= 0 && index < entries.size() ? entries.at(index) : entries.first();
+    return entry.createScreen ? entry.createScreen(context) : new ScreenPlaceholder(entry.label);
 }
 
 } // namespace vexlow

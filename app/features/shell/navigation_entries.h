@@ -4,13 +4,19 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+
 namespace vexlow {
 
-// A sidebar entry that selects a screen of the shell.
+struct AppContext;
+
+// A sidebar entry that selects a screen of the shell. A new area plugs in with one row of the table
+// in navigation_entries.cpp and its own `<area>_pages` factory.
 struct NavItem {
     QIcon (*icon)(); // one of the icons:: accessors
     QString label;
     int index;
+    QWidget* (*createScreen)(const AppContext&); // null while the area is not built: a placeholder shows
 };
 
 inline constexpr int kDashboardIndex = 0;
@@ -20,5 +26,8 @@ inline constexpr int kIndexedEntryCount = 6;
 
 // The indexed entries in index order.
 const QList<NavItem>& navigationEntries();
+
+// The screen of a sidebar index (any index outside the list gives the dashboard's).
+QWidget* createNavigationScreen(int index, const AppContext& context);
 
 } // namespace vexlow

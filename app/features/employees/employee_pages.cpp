@@ -1,22 +1,15 @@
-#include "features/shell/screen_registry.h"
+#include "features/employees/employee_pages.h"
 
 #include "features/employees/add_employee_screen.h"
 #include "features/employees/employee_detail_screen.h"
 #include "features/employees/employee_list_screen.h"
-#include "features/settings/add_company_screen.h"
-#include "features/settings/settings_screen.h"
-#include "features/shell/navigation_entries.h"
-#include "features/shell/screen_placeholder.h"
 #include "shared/app_context.h"
 #include "shared/navigation/page_stack.h"
 
 #include <QPointer>
 
-namespace vexlow::screens {
-
+namespace vexlow::employee_pages {
 namespace {
-
-constexpr int EmployeesIndex = 1;
 
 // Shows the employee wizard over `opener`; `onClosed` refreshes whatever the wizard may have changed.
 void pushEmployeeWizard(QWidget* opener, const AppContext& context, std::optional<qint64> employeeId,
@@ -44,7 +37,9 @@ void pushEmployeeDetail(EmployeeListScreen* list, const AppContext& context, qin
     });
 }
 
-QWidget* createEmployeeList(const AppContext& context) {
+} // namespace
+
+QWidget* createScreen(const AppContext& context) {
     auto* list = new EmployeeListScreen(context);
     QObject::connect(list, &EmployeeListScreen::addEmployeeRequested, list, [list, context] {
         QPointer<EmployeeListScreen> guard(list);
@@ -58,20 +53,4 @@ QWidget* createEmployeeList(const AppContext& context) {
     return list;
 }
 
-} // namespace
-
-QWidget* create(int index, const AppContext& context) {
-    if (index == EmployeesIndex)
-        return createEmployeeList(context);
-    const QList<NavItem>& entries = navigationEntries();
-    const NavItem& entry = index >= 0 && index < entries.size() ? entries.at(index) : entries.first();
-    return new ScreenPlaceholder(entry.label);
-}
-
-QWidget* createSettingsPage(SettingsTab tab, const AppContext& context) { return new SettingsScreen(context, tab); }
-
-QWidget* createAddCompanyPage(const AppContext& context) { return new AddCompanyScreen(context); }
-
-bool addCompanyPageAvailable() { return true; }
-
-} // namespace vexlow::screens
+} // namespace vexlow::employee_pages
