@@ -11,14 +11,13 @@
 #include "features/employees/add_employee_step_personal.h"
 #include "features/employees/add_employee_step_review.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/controls/page_header.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/wizard_navigation.h"
 #include "shared/controls/wizard_steps.h"
 #include "shared/navigation/page_stack.h"
-#include "shared/theme/app_theme.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -119,16 +118,10 @@ void AddEmployeeScreen::loadForEditing(qint64 employeeId, std::optional<qint64> 
 }
 
 QWidget* AddEmployeeScreen::titleBar() const {
-    auto* bar = new QWidget;
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setProperty("band", QStringLiteral("navy"));
-    auto* title = new QLabel(m_editing ? QStringLiteral("Edit Employee") : QStringLiteral("Add Employee"));
-    title->setObjectName(QStringLiteral("page-title"));
-    AppTheme::setTextStyle(title, AppTheme::TextStyle::Headline);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(12, 6, 12, 6);
-    layout->addWidget(title);
-    return bar;
+    auto* header = new PageHeader(m_editing ? QStringLiteral("Edit Employee") : QStringLiteral("Add Employee"),
+                                  PageHeader::Look::Band);
+    header->titleLabel()->setObjectName(QStringLiteral("page-title"));
+    return header;
 }
 
 QWidget* AddEmployeeScreen::stepPages(const QList<Company>& companies) {

@@ -13,17 +13,17 @@
 #include "features/employees/sickness_tab.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/controls/page_header.h"
 #include "shared/controls/vx_solid_tab_bar.h"
 #include "shared/navigation/page_stack.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
-#include <QHBoxLayout>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vexlow {
@@ -60,7 +60,7 @@ const QStringList& EmployeeDetailScreen::tabTitles() {
 EmployeeDetailScreen::EmployeeDetailScreen(const AppContext& context, qint64 employeeId, QWidget* parent)
     : QWidget(parent), m_context(context), m_employeeId(employeeId),
       m_actions(std::make_unique<EmployeeDetailActions>(context, this, [this] { reload(); })),
-      m_title(new QLabel(QStringLiteral("Employee"))), m_edit(new QPushButton(QStringLiteral("Edit"))),
+      m_edit(new QPushButton(QStringLiteral("Edit"))),
       m_views(new QStackedWidget) {
     setObjectName(QStringLiteral("employee-detail-screen"));
     m_views->insertWidget(NotFoundView, notFoundView());
@@ -77,28 +77,17 @@ EmployeeDetailScreen::EmployeeDetailScreen(const AppContext& context, qint64 emp
 EmployeeDetailScreen::~EmployeeDetailScreen() = default;
 
 QWidget* EmployeeDetailScreen::titleBar() {
-    auto* back = new QToolButton;
-    back->setObjectName(QStringLiteral("detail-back"));
-    back->setIcon(QIcon(icons::tinted(icons::arrowLeft(), 16, Qt::white)));
-    back->setToolTip(QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] { PageStack::close(this); });
-
+    auto* header = new PageHeader(QStringLiteral("Employee"), PageHeader::Look::Band);
+    header->addBackButton()->setObjectName(QStringLiteral("detail-back"));
+    connect(header, &PageHeader::backRequested, this, [this] { PageStack::close(this); });
+    m_title = header->titleLabel();
     m_title->setObjectName(QStringLiteral("detail-title"));
-    AppTheme::setTextStyle(m_title, AppTheme::TextStyle::Headline);
     m_edit->setObjectName(QStringLiteral("detail-edit"));
     m_edit->setIcon(
         QIcon(icons::tinted(icons::edit(), m_edit->iconSize().width(), QColor(AppTheme::kSecondaryText))));
     connect(m_edit, &QPushButton::clicked, this, [this] { emit editRequested(m_employeeId); });
-
-    auto* bar = new QWidget;
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setProperty("band", QStringLiteral("navy"));
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(8, 6, 12, 6);
-    layout->addWidget(back);
-    layout->addWidget(m_title, 1);
-    layout->addWidget(m_edit);
-    return bar;
+    header->addAction(m_edit);
+    return header;
 }
 
 QWidget* EmployeeDetailScreen::detailView() {

@@ -59,7 +59,7 @@ private:
     QString m_costPeriod = QStringLiteral("monthly");
     int m_selectedTab = Personal;
     std::unique_ptr<employee_detail::EmployeeDetailActions> m_actions;
-    QLabel* m_title;
+    QLabel* m_title = nullptr;
     QPushButton* m_edit;
     QStackedWidget* m_views;
     VxSolidTabBar* m_tabBar = nullptr;

@@ -1,17 +1,15 @@
 #include "features/employees/historical_record_dialog.h"
 
+#include "shared/controls/busy_button.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/controls/vx_date_field.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
-#include "shared/theme/app_theme.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -65,19 +63,6 @@ EmploymentRecord standardTerms() {
     return record;
 }
 
-QWidget* titleBand(const QString& title) {
-    auto* band = new QWidget;
-    band->setAttribute(Qt::WA_StyledBackground);
-    band->setProperty("band", QStringLiteral("navy"));
-    auto* text = new QLabel(title);
-    text->setObjectName(QStringLiteral("dialog-title"));
-    AppTheme::setTextStyle(text, AppTheme::TextStyle::Headline);
-    auto* layout = new QHBoxLayout(band);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->addWidget(text);
-    return band;
-}
-
 QLabel* greyText(const QString& text, int pixelSize) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
@@ -98,21 +83,19 @@ QDateTime midnight(const QDate& date) {
 } // namespace
 
 HistoricalRecordDialog::HistoricalRecordDialog(Setup setup, QWidget* parent)
-    : QDialog(parent), m_setup(std::move(setup)) {
+    : DialogFrame(setup.recordToEdit ? QStringLiteral("Edit Historical Pay Record")
+                                     : QStringLiteral("Add Historical Pay Record"),
+                  Look::Banded, parent),
+      m_setup(std::move(setup)) {
     setObjectName(QStringLiteral("historical-record-dialog"));
-    const QString title = isEditMode() ? QStringLiteral("Edit Historical Pay Record")
-                                       : QStringLiteral("Add Historical Pay Record");
-    setWindowTitle(title);
-    setModal(true);
     setFixedWidth(kWidth);
     setMaximumHeight(kMaxHeight);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(titleBand(title));
-    layout->addWidget(form(), 1);
-    layout->addWidget(buttons());
+    body()->setContentsMargins(0, 0, 0, 0);
+    body()->addWidget(form(), 1);
+    addButtons(isEditMode() ? QStringLiteral("Save Changes") : QStringLiteral("Save Record"));
+    primaryButton()->setObjectName(QStringLiteral("dialog-save"));
+    connect(this, &DialogFrame::primaryRequested, this, &HistoricalRecordDialog::save);
     fillFrom(baseRecord());
 }
 
@@ -185,28 +168,6 @@ QWidget* HistoricalRecordDialog::form() {
     layout->addWidget(greyText(QStringLiteral("Leave \"To date\" blank if the end date is unknown."), 10));
     layout->addStretch(1);
     return body;
-}
-
-QWidget* HistoricalRecordDialog::buttons() {
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("dialog-cancel"));
-    auto* save =
-        new QPushButton(isEditMode() ? QStringLiteral("Save Changes") : QStringLiteral("Save Record"));
-    save->setObjectName(QStringLiteral("dialog-save"));
-    save->setDefault(true);
-    AppTheme::setButtonKind(save, AppTheme::ButtonKind::Filled);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(save, &QPushButton::clicked, this, &HistoricalRecordDialog::save);
-
-    auto* band = new QWidget;
-    band->setAttribute(Qt::WA_StyledBackground);
-    band->setProperty("band", QStringLiteral("frame"));
-    auto* layout = new QHBoxLayout(band);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->addStretch(1);
-    layout->addWidget(cancel);
-    layout->addWidget(save);
-    return band;
 }
 
 void HistoricalRecordDialog::fillFrom(const std::optional<EmploymentRecord>& base) {

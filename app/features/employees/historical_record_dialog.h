@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/models/employment_record.h"
+#include "shared/controls/dialog_frame.h"
 
-#include <QDialog>
 #include <optional>
 
 namespace vexlow {
@@ -14,7 +14,7 @@ class VxTextField;
 // Back-fills a past pay version of an employee at a company, or corrects one. The fields start from
 // the version being edited or, when adding, from the current version's job and hours with no rate and
 // no dates. The dialog returns the version to store; it writes nothing itself.
-class HistoricalRecordDialog final : public QDialog {
+class HistoricalRecordDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
@@ -42,7 +42,6 @@ public:
 private:
     const std::optional<EmploymentRecord>& baseRecord() const;
     QWidget* form();
-    QWidget* buttons();
     void fillFrom(const std::optional<EmploymentRecord>& base);
     bool validateFields();
     void showNotice(const QString& text);

@@ -2,13 +2,13 @@
 
 #include "core/utils/number_format.h"
 #include "features/employees/sickness_date_picks.h"
+#include "shared/controls/busy_button.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/vx_checkbox.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/controls/vx_date_field.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
-#include "shared/controls/panels.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -92,19 +92,18 @@ QString basisNote(const QString& basis) {
 
 SicknessDialog::SicknessDialog(qint64 employeeId, qint64 companyId, const std::optional<Row>& stored,
                                QWidget* parent)
-    : QDialog(parent), m_form(employeeId, companyId, stored) {
+    : DialogFrame({}, Look::Banded, parent), m_form(employeeId, companyId, stored) {
     setObjectName(QStringLiteral("sickness-dialog"));
-    setWindowTitle(m_form.isEdit() ? QStringLiteral("Edit sickness & SSP")
-                                   : QStringLiteral("Record sickness & SSP"));
-    setModal(true);
+    setTitle(m_form.isEdit() ? QStringLiteral("Edit sickness & SSP") : QStringLiteral("Record sickness & SSP"));
     setFixedWidth(kDialogWidth);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(buildHeader());
-    layout->addWidget(buildBody(), 1);
-    layout->addWidget(buildButtons());
+    body()->setContentsMargins(0, 0, 0, 0);
+    body()->addWidget(buildBody(), 1);
+    addButtons(QStringLiteral("Save sickness"));
+    cancelButton()->setObjectName(QStringLiteral("sickness-cancel"));
+    cancelButton()->setAutoDefault(false);
+    primaryButton()->setObjectName(QStringLiteral("sickness-save"));
+    connect(this, &DialogFrame::primaryRequested, this, &SicknessDialog::save);
 
     m_amount->setText(m_form.amountText());
     m_earnings->setText(m_form.earningsText());
@@ -118,16 +117,6 @@ bool SicknessDialog::run(qint64 employeeId, qint64 companyId, const std::optiona
                          QWidget* parent) {
     SicknessDialog dialog(employeeId, companyId, stored, parent);
     return dialog.exec() == QDialog::Accepted;
-}
-
-QWidget* SicknessDialog::buildHeader() {
-    auto* title = new QLabel(windowTitle());
-    title->setObjectName(QStringLiteral("dialog-title"));
-    AppTheme::setTextStyle(title, AppTheme::TextStyle::Headline);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(12, 8, 12, 8);
-    row->addWidget(title);
-    return colourBand("navy", row);
 }
 
 QWidget* SicknessDialog::buildBody() {
@@ -170,8 +159,7 @@ QWidget* SicknessDialog::buildBody() {
         m_form.setConfirmed(ticked);
         refresh();
     });
-    m_error = textLabel({}, "sickness-error", AppTheme::TextStyle::Body);
-    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(AppTheme::kError)));
+    errorLine()->setObjectName(QStringLiteral("sickness-error"));
     m_daysText = textLabel({}, "sickness-days", AppTheme::TextStyle::Label);
 
     auto* content = new QWidget;
@@ -192,7 +180,7 @@ QWidget* SicknessDialog::buildBody() {
     rows->addWidget(new FormRow(QStringLiteral("Record as"), m_status));
     rows->addWidget(new FormRow(QStringLiteral("Payroll reference / notes"), m_notes));
     rows->addWidget(m_confirm);
-    rows->addWidget(m_error);
+    rows->addWidget(errorLine());
     rows->addStretch(1);
 
     auto* scroll = new QScrollArea;
@@ -282,25 +270,6 @@ QWidget* SicknessDialog::buildCostRows() {
     return section;
 }
 
-QWidget* SicknessDialog::buildButtons() {
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
-    m_cancel->setObjectName(QStringLiteral("sickness-cancel"));
-    m_cancel->setAutoDefault(false);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_save = new QPushButton(QStringLiteral("Save sickness"));
-    m_save->setObjectName(QStringLiteral("sickness-save"));
-    AppTheme::setButtonKind(m_save, AppTheme::ButtonKind::Filled);
-    m_save->setDefault(true);
-    connect(m_save, &QPushButton::clicked, this, &SicknessDialog::save);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(12, 8, 12, 8);
-    row->addStretch(1);
-    row->addWidget(m_cancel);
-    row->addWidget(m_save);
-    return colourBand("frame", row);
-}
-
 // Every typed character is a change: the estimate and the save button follow at once.
 void SicknessDialog::connectTextFields() {
     connect(m_earnings, &VxTextField::edited, this, [this](const QString& text) {
@@ -329,11 +298,10 @@ void SicknessDialog::refresh() {
     m_status->setItems(statusItems(m_form.basis()));
     m_status->setSelectedValue(m_form.status());
     m_confirm->setChecked(m_form.isConfirmed());
-    m_error->setText(m_form.errorMessage());
-    m_error->setVisible(!m_form.errorMessage().isEmpty());
-    m_cancel->setEnabled(!m_form.isSaving());
-    m_save->setText(m_form.isSaving() ? QStringLiteral("Saving…") : QStringLiteral("Save sickness"));
-    m_save->setEnabled(m_form.canSave());
+    showError(m_form.errorMessage());
+    cancelButton()->setEnabled(!m_form.isSaving());
+    primaryButton()->setText(m_form.isSaving() ? QStringLiteral("Saving…") : QStringLiteral("Save sickness"));
+    primaryButton()->setEnabled(m_form.canSave());
 }
 
 void SicknessDialog::refreshSspDays() {
@@ -383,7 +351,7 @@ void SicknessDialog::save() {
     // The message stands at the foot of the form, which may be scrolled out of sight. Queued behind
     // the layout request of the message, so the scroll range already includes it.
     QMetaObject::invokeMethod(
-        this, [this] { m_body->ensureWidgetVisible(m_error); }, Qt::QueuedConnection);
+        this, [this] { m_body->ensureWidgetVisible(errorLine()); }, Qt::QueuedConnection);
 }
 
 } // namespace vexlow

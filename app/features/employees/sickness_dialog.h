@@ -2,8 +2,8 @@
 
 #include "core/database/sqlite_connection.h"
 #include "features/employees/sickness_dialog_form.h"
+#include "shared/controls/dialog_frame.h"
 
-#include <QDialog>
 #include <QList>
 #include <optional>
 
@@ -25,7 +25,7 @@ class VxTextField;
 // Records or edits one sickness absence: the dates, the employee's qualifying weekdays, the basis of the
 // cost, the SSP days to pay and the amount, with the automatic estimate shown while the user types.
 // Accepted only after the record was stored.
-class SicknessDialog final : public QDialog {
+class SicknessDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
@@ -39,9 +39,7 @@ public:
     const SicknessDialogForm& form() const { return m_form; }
 
 private:
-    QWidget* buildHeader();
     QWidget* buildBody();
-    QWidget* buildButtons();
     QWidget* buildWeekdayChips();
     QWidget* buildSspDayRow();
     QWidget* buildCostRows();
@@ -73,9 +71,6 @@ private:
     VxDropdown* m_status = nullptr;
     QPlainTextEdit* m_notes = nullptr;
     QCheckBox* m_confirm = nullptr;
-    QLabel* m_error = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_save = nullptr;
     int m_offeredDayCount = -1;
 };
 

@@ -5,6 +5,7 @@
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/controls/page_header.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/navigation/page_stack.h"
@@ -50,16 +51,19 @@ AddCompanyScreen::AddCompanyScreen(const AppContext& context, std::optional<Comp
     m_email = addField(QStringLiteral("company-email"), shown.email);
     m_logo = new LogoField(shown.logoPath);
 
-    auto* title = new QLabel(m_company ? QStringLiteral("Edit Company") : QStringLiteral("Add Company"));
-    title->setObjectName(QStringLiteral("add-company-title"));
-    AppTheme::setTextStyle(title, AppTheme::TextStyle::DisplayMedium);
+    auto* header = new PageHeader(m_company ? QStringLiteral("Edit Company") : QStringLiteral("Add Company"),
+                                  PageHeader::Look::Plain);
+    header->titleLabel()->setObjectName(QStringLiteral("add-company-title"));
+    AppTheme::setTextStyle(header->titleLabel(), AppTheme::TextStyle::DisplayMedium);
+    // It heads the form column, whose margins hold it.
+    header->layout()->setContentsMargins(0, 0, 0, 0);
 
     auto* column = new QWidget;
     column->setMaximumWidth(kFormWidth);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(16, 16, 16, 16);
     columnLayout->setSpacing(12);
-    columnLayout->addWidget(title);
+    columnLayout->addWidget(header);
     columnLayout->addWidget(buildForm());
     columnLayout->addStretch(1);
     auto* scroll = new QScrollArea;

@@ -2,7 +2,6 @@
 
 #include "shared/controls/busy_button.h"
 #include "shared/theme/app_icons.h"
-#include "shared/controls/panels.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -13,7 +12,6 @@
 namespace vexlow {
 namespace {
 
-constexpr int kCloseIconSize = 14;
 constexpr int kWarningIconSize = 16;
 
 } // namespace
@@ -45,98 +43,21 @@ QLabel* dialogText(const QString& text, AppTheme::TextStyle style) {
 
 BundleDialog::BundleDialog(const QString& title, const QString& notice, const QString& primaryLabel,
                            QSize maximumSize, QWidget* parent)
-    : QDialog(parent), m_content(new QVBoxLayout), m_error(new QLabel) {
-    setWindowTitle(title);
-    setModal(true);
+    : DialogFrame(title, Look::Banded, parent), m_content(new QVBoxLayout) {
     setMaximumSize(maximumSize);
-
-    m_error->setObjectName(QStringLiteral("bundle-error"));
-    m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(AppTheme::kError)));
-    AppTheme::setTextStyle(m_error, AppTheme::TextStyle::Body);
-    m_error->hide();
+    titleLabel()->setObjectName(QStringLiteral("bundle-title"));
+    addCloseButton()->setObjectName(QStringLiteral("bundle-close"));
+    errorLine()->setObjectName(QStringLiteral("bundle-error"));
 
     m_content->setContentsMargins(0, 0, 0, 0);
     m_content->setSpacing(8);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 12);
-    body->setSpacing(10);
-    body->addWidget(gdprNotice(notice));
-    body->addLayout(m_content, 1);
-    body->addWidget(m_error);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(titleBar(title));
-    layout->addLayout(body, 1);
-    layout->addWidget(buttonBar(primaryLabel));
+    body()->addWidget(gdprNotice(notice));
+    body()->addLayout(m_content, 1);
+    body()->addWidget(errorLine());
+    addButtons(primaryLabel);
+    cancelButton()->setObjectName(QStringLiteral("bundle-cancel"));
+    primaryButton()->setObjectName(QStringLiteral("bundle-primary"));
+    connect(this, &DialogFrame::primaryRequested, this, [this] { primaryAction(); });
 }
-
-QWidget* BundleDialog::titleBar(const QString& title) {
-    auto* text = new QLabel(title);
-    text->setObjectName(QStringLiteral("bundle-title"));
-    AppTheme::setTextStyle(text, AppTheme::TextStyle::Headline);
-    auto* closeButton = new QToolButton;
-    closeButton->setObjectName(QStringLiteral("bundle-close"));
-    closeButton->setIcon(QIcon(icons::tinted(icons::close(), kCloseIconSize, QColor(AppTheme::kWhite))));
-    closeButton->setIconSize(QSize(kCloseIconSize, kCloseIconSize));
-    closeButton->setToolTip(QStringLiteral("Close"));
-    closeButton->setAccessibleName(closeButton->toolTip());
-    connect(closeButton, &QToolButton::clicked, this, &BundleDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(12, 6, 6, 6);
-    row->addWidget(text, 1);
-    row->addWidget(closeButton);
-    return colourBand("navy", row);
-}
-
-QWidget* BundleDialog::buttonBar(const QString& primaryLabel) {
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("bundle-cancel"));
-    m_primary = new BusyButton(primaryLabel);
-    m_primary->setObjectName(QStringLiteral("bundle-primary"));
-    m_primary->setDefault(true);
-    AppTheme::setButtonKind(m_primary, AppTheme::ButtonKind::Filled);
-    connect(cancel, &QPushButton::clicked, this, &BundleDialog::reject);
-    connect(m_primary, &QPushButton::clicked, this, [this] {
-        if (!m_busy)
-            primaryAction();
-    });
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(12, 8, 12, 8);
-    row->addStretch(1);
-    row->addWidget(cancel);
-    row->addWidget(m_primary);
-    return colourBand("frame", row);
-}
-
-QString BundleDialog::errorText() const {
-    return m_error->isHidden() ? QString() : m_error->text();
-}
-
-void BundleDialog::reject() {
-    if (!m_busy)
-        QDialog::reject();
-}
-
-void BundleDialog::setBusy(bool busy) {
-    m_busy = busy;
-    if (busy)
-        showError({});
-    m_primary->setBusy(busy);
-    busyChanged(busy);
-}
-
-void BundleDialog::showError(const QString& message) {
-    const bool wasShown = !m_error->isHidden();
-    m_error->setText(message);
-    m_error->setVisible(!message.isEmpty());
-    // A window does not grow by itself for a new line; without this the wrapped texts above get squeezed.
-    if (isVisible() && m_error->isHidden() == wasShown)
-        adjustSize();
-}
-
-void BundleDialog::busyChanged(bool /*busy*/) {}
 
 } // namespace vexlow

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "shared/theme/app_theme.h"
-
-#include <QDialog>
+#include "shared/controls/dialog_frame.h"
 
 class QLabel;
 class QVBoxLayout;
 
 namespace vexlow {
 
-class BusyButton;
-
-// The frame both bundle dialogs share: a navy title bar with a close button, an amber data-protection
-// notice, the dialog's own content, a red error line and the buttons "Cancel" and a primary button.
-// While busy the primary button spins, and it, "Cancel", the close button, Escape and the window's own
-// close do nothing (QDialog routes them all through reject()).
-class BundleDialog : public QDialog {
+// What both bundle dialogs add to the dialog frame: a close button, the amber data-protection notice above
+// their content, the error line below it and the object names their parts are found by.
+class BundleDialog : public DialogFrame {
     Q_OBJECT
-
-public:
-    bool isBusy() const { return m_busy; }
-    QString errorText() const;
-    void reject() override;
 
 protected:
     BundleDialog(const QString& title, const QString& notice, const QString& primaryLabel, QSize maximumSize,
@@ -29,24 +18,12 @@ protected:
 
     // Where the subclass puts its content, between the notice and the error line.
     QVBoxLayout* content() const { return m_content; }
-    BusyButton* primaryButton() const { return m_primary; }
-    // Turning busy clears the error.
-    void setBusy(bool busy);
-    void showError(const QString& message);
 
     // The primary button was pressed while the dialog was not busy.
     virtual void primaryAction() = 0;
-    // The subclass locks its own controls while busy.
-    virtual void busyChanged(bool busy);
 
 private:
-    QWidget* titleBar(const QString& title);
-    QWidget* buttonBar(const QString& primaryLabel);
-
     QVBoxLayout* m_content;
-    QLabel* m_error;
-    BusyButton* m_primary = nullptr;
-    bool m_busy = false;
 };
 
 // The amber box with the data-protection notice of a bundle dialog.

@@ -61,6 +61,7 @@ BundleExportDialog::BundleExportDialog(QWidget* parent)
         dialogText(QStringLiteral("Select companies to include:"), AppTheme::TextStyle::Label));
     content()->addWidget(companySection(), 1);
     content()->addWidget(passwordSection());
+    connect(this, &DialogFrame::busyChanged, m_companies, &BundleCompanyCheckModel::setLocked);
     m_password->setFocus();
 }
 
@@ -152,10 +153,6 @@ void BundleExportDialog::finishExport(const std::optional<QString>& error) {
         showError(QStringLiteral("Export failed: ") + *error);
     else
         accept();
-}
-
-void BundleExportDialog::busyChanged(bool busy) {
-    m_companies->setLocked(busy);
 }
 
 } // namespace vexlow

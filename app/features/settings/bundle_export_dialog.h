@@ -27,7 +27,6 @@ public:
 
 protected:
     void primaryAction() override;
-    void busyChanged(bool busy) override;
 
 private:
     QWidget* companySection();

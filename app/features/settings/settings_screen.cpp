@@ -2,14 +2,12 @@
 
 #include "core/state/app_state.h"
 #include "features/shell/company_display.h"
+#include "shared/controls/page_header.h"
 #include "shared/controls/vx_solid_tab_bar.h"
 #include "shared/navigation/page_stack.h"
-#include "shared/theme/app_icons.h"
-#include "shared/theme/app_theme.h"
 
-#include <QHBoxLayout>
+#include <QAbstractButton>
 #include <QLabel>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -32,11 +30,9 @@ std::optional<qint64> activeCompanyId(const AppState& state) {
 
 SettingsScreen::SettingsScreen(const AppContext& context, SettingsTab initialTab,
                                SettingsTabFactory createTab, QWidget* parent)
-    : QWidget(parent), m_context(context), m_createTab(std::move(createTab)), m_title(new QLabel),
+    : QWidget(parent), m_context(context), m_createTab(std::move(createTab)),
       m_pages(new QStackedWidget), m_tabBar(new VxSolidTabBar(tabLabels())) {
     setObjectName(QStringLiteral("settings-screen"));
-    m_title->setObjectName(QStringLiteral("settings-title"));
-    AppTheme::setTextStyle(m_title, AppTheme::TextStyle::DisplaySmall);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,18 +62,11 @@ QString SettingsScreen::title() const {
 }
 
 QWidget* SettingsScreen::buildHeader() {
-    auto* back = new QPushButton(QIcon(icons::tinted(icons::arrowLeft(), 16, QColor(AppTheme::kBrandBlue))),
-                                 QStringLiteral("Back"));
-    back->setObjectName(QStringLiteral("settings-back"));
-    AppTheme::setButtonKind(back, AppTheme::ButtonKind::Text);
-    connect(back, &QPushButton::clicked, this, [this] { PageStack::close(this); });
-
-    auto* header = new QWidget;
-    auto* layout = new QHBoxLayout(header);
-    layout->setContentsMargins(8, 8, 12, 8);
-    layout->setSpacing(8);
-    layout->addWidget(back);
-    layout->addWidget(m_title, 1);
+    auto* header = new PageHeader({}, PageHeader::Look::Plain);
+    header->addBackButton()->setObjectName(QStringLiteral("settings-back"));
+    connect(header, &PageHeader::backRequested, this, [this] { PageStack::close(this); });
+    m_title = header->titleLabel();
+    m_title->setObjectName(QStringLiteral("settings-title"));
     return header;
 }
 

@@ -34,7 +34,7 @@ private:
 
     AppContext m_context;
     SettingsTabFactory m_createTab;
-    QLabel* m_title;
+    QLabel* m_title = nullptr;
     QStackedWidget* m_pages;
     VxSolidTabBar* m_tabBar;
     std::optional<qint64> m_pagesCompanyId;

@@ -1,15 +1,11 @@
 #include "shared/controls/add_note_dialog.h"
 
-#include "shared/controls/panels.h"
-#include "shared/theme/app_theme.h"
+#include "shared/controls/busy_button.h"
+#include "shared/controls/dialog_frame.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -52,21 +48,11 @@ private:
     std::function<void()> m_onCtrlEnter;
 };
 
-QWidget* header() {
-    auto* title = new QLabel(QStringLiteral("Add Note"));
-    AppTheme::setTextStyle(title, AppTheme::TextStyle::Headline);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(12, 8, 12, 8);
-    row->addWidget(title);
-    return colourBand("navy", row);
-}
-
 } // namespace
 
 std::optional<QString> showAddNoteDialog(QWidget* context) {
-    QDialog dialog(context);
+    DialogFrame dialog(QStringLiteral("Add Note"), DialogFrame::Look::Banded, context);
     dialog.setObjectName(QStringLiteral("add-note-dialog"));
-    dialog.setWindowTitle(QStringLiteral("Add Note"));
     dialog.setFixedWidth(kDialogWidth);
 
     auto* text = new QPlainTextEdit;
@@ -75,38 +61,19 @@ std::optional<QString> showAddNoteDialog(QWidget* context) {
     text->setTabChangesFocus(true);
     QObject::connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
                      text, [text] { fitToLines(text); });
+    dialog.body()->addWidget(text);
+    dialog.addButtons(QStringLiteral("Save Note"), AppTheme::ButtonKind::Filled, DialogFrame::DefaultButton::Cancel);
+    dialog.cancelButton()->setObjectName(QStringLiteral("note-cancel"));
+    dialog.primaryButton()->setObjectName(QStringLiteral("note-save"));
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("note-cancel"));
-    auto* save = new QPushButton(QStringLiteral("Save Note"));
-    save->setObjectName(QStringLiteral("note-save"));
-    AppTheme::setButtonKind(save, AppTheme::ButtonKind::Filled);
     QString note;
     const auto trySave = [&] {
         note = text->toPlainText().trimmed();
         if (!note.isEmpty())
             dialog.accept();
     };
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(save, &QPushButton::clicked, &dialog, trySave);
+    QObject::connect(&dialog, &DialogFrame::primaryRequested, &dialog, trySave);
     text->installEventFilter(new CtrlEnterFilter(trySave, text));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 8, 12, 8);
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 12);
-    body->addWidget(text);
-
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(header());
-    layout->addLayout(body);
-    layout->addWidget(colourBand("frame", buttons));
 
     fitToLines(text);
     text->setFocus();
