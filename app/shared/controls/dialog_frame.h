@@ -22,6 +22,7 @@ class BusyButton;
 // The dialog fills body() first and then calls addButtons(), so Tab reaches the buttons after its fields.
 class DialogFrame : public QDialog {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DialogFrame)
 
 public:
     enum class Look {
