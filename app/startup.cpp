@@ -7,6 +7,7 @@
 #include "features/shell/vexlow_app.h"
 #include "platform/platform_services.h"
 #include "shared/theme/app_localizations.h"
+#include "shared/app_context.h"
 #include "shared/theme/app_theme.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ QWidget* startApplication(PlatformServices& services) {
 
     AppTheme::apply(*qApp);
     AppLocalizations::install();
-    auto* root = new VexlowApp({*state, services}, [] { DemoDataService::install(); });
+    const AppContext context{*state, services};
+    auto* root = new VexlowApp(context, [context] { DemoDataService::install(context.database()); });
     state->setParent(root); // lives as long as the interface
     return root;
 }

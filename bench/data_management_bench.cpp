@@ -50,7 +50,7 @@ qint64 companyWithEmployees(SqliteConnection& connection, int employees) {
 
 void BM_BackupDemoDatabase(benchmark::State& state) {
     BenchDatabase database;
-    vexlow::DemoDataService::install();
+    vexlow::DemoDataService::install(database.connection());
     const QString target = database.path("backup.db");
     for (auto _ : state)
         vexlow::DatabaseBackup::backupTo(target);
@@ -62,7 +62,7 @@ void BM_ExportCsvOfTwoThousandEmployees(benchmark::State& state) {
     const qint64 company = companyWithEmployees(database.connection(), kCsvEmployees);
     const QString target = database.path("employees.csv");
     for (auto _ : state)
-        benchmark::DoNotOptimize(vexlow::EmployeeCsvExport::exportTo(company, target));
+        benchmark::DoNotOptimize(vexlow::EmployeeCsvExport::exportTo(database.connection(), company, target));
 }
 BENCHMARK(BM_ExportCsvOfTwoThousandEmployees)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ std::string runBundleImport(const QStringList& arguments, std::istream& input) {
     // Decrypted before the database is touched, so a wrong password creates no file.
     const BundlePreview preview = BundleService::decryptBundle(bundlePath, password);
     useDatabaseCreatingIt(databasePath);
-    const int employees = BundleService::importBundle(preview.document);
+    const int employees = BundleService::importBundle(database(), preview.document);
     return nlohmann::ordered_json{{"companiesImported", preview.companies.size()},
                                   {"employeesImported", employees}}
                .dump() +

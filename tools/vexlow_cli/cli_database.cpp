@@ -35,13 +35,16 @@ void useDatabaseCreatingIt(const QString& path) {
     }
 }
 
+SqliteConnection& database() {
+    return DatabaseHelper::instance().database();
+}
+
 qint64 existingCompanyId(const QString& text) {
     bool ok = false;
     const qint64 id = text.trimmed().toLongLong(&ok);
     if (!ok || id <= 0)
         throw InvalidArgumentError(QStringLiteral("%1 is not a company id").arg(quoted(text)));
-    const Rows found = DatabaseHelper::instance().database().query(
-        QStringLiteral("SELECT id FROM companies WHERE id = ?"), {id});
+    const Rows found = database().query(QStringLiteral("SELECT id FROM companies WHERE id = ?"), {id});
     if (found.isEmpty())
         throw InvalidArgumentError(QStringLiteral("there is no company with id %1").arg(id));
     return id;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/sqlite_connection.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,6 +15,9 @@ namespace vexlow::cli {
 void useExistingDatabase(const QString& path);
 // A missing file is created with the current schema.
 void useDatabaseCreatingIt(const QString& path);
+
+// The connection to the file chosen by one of the two calls above.
+SqliteConnection& database();
 
 // A company id given on the command line; InvalidArgumentError unless it names a company of the database.
 qint64 existingCompanyId(const QString& text);

@@ -10,7 +10,7 @@ namespace vexlow::cli {
 namespace {
 
 std::string demoState() {
-    return nlohmann::ordered_json{{"demoDataPresent", DemoDataService::hasAnyDemoData()}}.dump() + "\n";
+    return nlohmann::ordered_json{{"demoDataPresent", DemoDataService::hasAnyDemoData(database())}}.dump() + "\n";
 }
 
 } // namespace
@@ -18,14 +18,14 @@ std::string demoState() {
 std::string runDemoInstall(const QStringList& arguments, std::istream&) {
     const CommandOptions options(QStringLiteral("demo install"), arguments, {"--db"});
     useDatabaseCreatingIt(options.required("--db"));
-    DemoDataService::install();
+    DemoDataService::install(database());
     return demoState();
 }
 
 std::string runDemoRemove(const QStringList& arguments, std::istream&) {
     const CommandOptions options(QStringLiteral("demo remove"), arguments, {"--db"});
     useExistingDatabase(options.required("--db"));
-    DemoDataService::remove();
+    DemoDataService::remove(database());
     return demoState();
 }
 

@@ -14,7 +14,7 @@ std::string runExportCsv(const QStringList& arguments, std::istream&) {
     const QString company = options.required("--company");
     const QString csvPath = options.required("--out");
     useExistingDatabase(databasePath);
-    const int rows = EmployeeCsvExport::exportTo(existingCompanyId(company), csvPath);
+    const int rows = EmployeeCsvExport::exportTo(database(), existingCompanyId(company), csvPath);
     return nlohmann::ordered_json{{"rows", rows}}.dump() + "\n";
 }
 

@@ -1,6 +1,6 @@
 #include "core/bundle/bundle_service.h"
 
-#include "core/database/database_helper.h"
+#include "core/database/audit_writer.h"
 #include "core/bundle/bundle_codec.h"
 #include "core/bundle/bundle_document.h"
 #include "core/bundle/bundle_file_io.h"
@@ -28,9 +28,8 @@ bundle_crypto::BundleKey BundleService::deriveKey(const QString& password, const
     return bundle_crypto::deriveKey(password, salt, bundle_crypto::kKeyDerivationIterations);
 }
 
-nlohmann::ordered_json BundleService::gatherExport(const QList<qint64>& companyIds) {
-    return gatherBundleDocument(DatabaseHelper::instance().database(), companyIds,
-                                QDateTime::currentDateTime());
+nlohmann::ordered_json BundleService::gatherExport(SqliteConnection& connection, const QList<qint64>& companyIds) {
+    return gatherBundleDocument(connection, companyIds, QDateTime::currentDateTime());
 }
 
 void BundleService::writeBundle(const nlohmann::ordered_json& document, const QString& path,
@@ -39,9 +38,9 @@ void BundleService::writeBundle(const nlohmann::ordered_json& document, const QS
         path, bundle_codec::seal(document, password, bundle_crypto::kKeyDerivationIterations));
 }
 
-void BundleService::exportCompanies(const QList<qint64>& companyIds, const QString& path,
-                                    const QString& password) {
-    writeBundle(gatherExport(companyIds), path, password);
+void BundleService::exportCompanies(SqliteConnection& connection, const QList<qint64>& companyIds,
+                                    const QString& path, const QString& password) {
+    writeBundle(gatherExport(connection, companyIds), path, password);
 }
 
 BundlePreview BundleService::decryptBundle(const QString& path, const QString& password) {
@@ -49,19 +48,18 @@ BundlePreview BundleService::decryptBundle(const QString& path, const QString& p
                                                 bundle_crypto::kKeyDerivationIterations));
 }
 
-int BundleService::importBundle(const nlohmann::ordered_json& document) {
-    DatabaseHelper& helper = DatabaseHelper::instance();
-    const BundleImportCounts counts = importBundleDocument(helper.database(), document);
+int BundleService::importBundle(SqliteConnection& connection, const nlohmann::ordered_json& document) {
+    const BundleImportCounts counts = importBundleDocument(connection, document);
     if (counts.skippedRows > 0)
         qWarning() << "Bundle import left out" << counts.skippedRows
                    << "bonuses or assignments whose record, employee or subcontractor is not in the bundle";
-    helper.logAudit(QStringLiteral("bundle_import"), 0, QStringLiteral("app"), std::nullopt, nullptr,
-                    importNotes(counts));
+    writeAudit(connection, {QStringLiteral("bundle_import"), QStringLiteral("app"), 0, std::nullopt,
+                            importNotes(counts)});
     return counts.employees;
 }
 
-int BundleService::importBundleFile(const QString& path, const QString& password) {
-    return importBundle(decryptBundle(path, password).document);
+int BundleService::importBundleFile(SqliteConnection& connection, const QString& path, const QString& password) {
+    return importBundle(connection, decryptBundle(path, password).document);
 }
 
 } // namespace vexlow

@@ -2,6 +2,7 @@
 
 #include "core/bundle/bundle_crypto.h"
 #include "core/bundle/bundle_preview.h"
+#include "core/database/sqlite_connection.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,13 +24,13 @@ public:
     // PBKDF2-HMAC-SHA-256 of the password's UTF-8 bytes with the salt, 100,000 iterations, 32 bytes.
     static bundle_crypto::BundleKey deriveKey(const QString& password, const QByteArray& salt);
 
-    // The document of the listed companies from DatabaseHelper's database.
-    static nlohmann::ordered_json gatherExport(const QList<qint64>& companyIds);
+    // The document of the listed companies.
+    static nlohmann::ordered_json gatherExport(SqliteConnection& connection, const QList<qint64>& companyIds);
     // Encrypts the document under the password and replaces the file at `path` in one piece.
     static void writeBundle(const nlohmann::ordered_json& document, const QString& path,
                             const QString& password);
-    static void exportCompanies(const QList<qint64>& companyIds, const QString& path,
-                                const QString& password);
+    static void exportCompanies(SqliteConnection& connection, const QList<qint64>& companyIds,
+                                const QString& path, const QString& password);
 
     // Reads and decrypts the file; ConversionError "Not a valid Vexlow bundle file." or "Incorrect password
     // or corrupted bundle file.", InvalidArgumentError with the platform's message when the file cannot be
@@ -37,8 +38,8 @@ public:
     static BundlePreview decryptBundle(const QString& path, const QString& password);
     // Adds every company of the document as new rows in one transaction, then writes the "bundle_import"
     // audit row; returns the number of employees imported. Nothing is stored when it fails.
-    static int importBundle(const nlohmann::ordered_json& document);
-    static int importBundleFile(const QString& path, const QString& password);
+    static int importBundle(SqliteConnection& connection, const nlohmann::ordered_json& document);
+    static int importBundleFile(SqliteConnection& connection, const QString& path, const QString& password);
 };
 
 } // namespace vexlow

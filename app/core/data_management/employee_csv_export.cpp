@@ -1,6 +1,5 @@
 #include "core/data_management/employee_csv_export.h"
 
-#include "core/database/database_helper.h"
 #include "core/errors.h"
 #include "core/utils/number_format.h"
 
@@ -102,8 +101,8 @@ QString EmployeeCsvExport::suggestedFileName(const QString& companyDisplayName, 
            QStringLiteral(".csv");
 }
 
-int EmployeeCsvExport::exportTo(qint64 companyId, const QString& path) {
-    const Rows rows = read(companyId);
+int EmployeeCsvExport::exportTo(SqliteConnection& connection, qint64 companyId, const QString& path) {
+    const Rows rows = read(connection, companyId);
     const QByteArray text = csvText(rows);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
@@ -118,8 +117,8 @@ QByteArray EmployeeCsvExport::csvText(const Rows& rows) {
     return lines.join(QStringLiteral("\r\n")).toUtf8();
 }
 
-Rows EmployeeCsvExport::read(qint64 companyId) {
-    return DatabaseHelper::instance().database().query(exportQuery(), {companyId});
+Rows EmployeeCsvExport::read(SqliteConnection& connection, qint64 companyId) {
+    return connection.query(exportQuery(), {companyId});
 }
 
 } // namespace vexlow

@@ -18,11 +18,11 @@ public:
     static QString suggestedFileName(const QString& companyDisplayName, const QDate& today);
     // Writes the active employees with a current record at the company; returns the number of rows
     // written. Throws a VexlowError subclass with the reason; an existing file is kept on failure.
-    static int exportTo(qint64 companyId, const QString& path);
+    static int exportTo(SqliteConnection& connection, qint64 companyId, const QString& path);
     // The whole file content for already-read rows (header + rows, CR LF between lines, none at the end).
     static QByteArray csvText(const Rows& rows);
-    // The rows exportTo writes, read from DatabaseHelper's database.
-    static Rows read(qint64 companyId);
+    // The rows exportTo writes.
+    static Rows read(SqliteConnection& connection, qint64 companyId);
 };
 
 } // namespace vexlow

@@ -1,10 +1,7 @@
 #include "core/database/database_helper.h"
 
 #include "core/database/schema_statements.h"
-#include "core/models/row_reader.h"
-#include "core/utils/date_time.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -53,18 +50,6 @@ QString DatabaseHelper::getDatabasePath() const {
 void DatabaseHelper::useDatabaseFile(const QString& path) {
     closeDatabase();
     m_databaseFile = path;
-}
-
-void DatabaseHelper::logAudit(const QString& action, qint64 entityId, const QString& entityType,
-                              std::optional<qint64> companyId, SqliteConnection* executor,
-                              const std::optional<QString>& notes) {
-    SqliteConnection& connection = executor ? *executor : database();
-    connection.execute(
-        QStringLiteral("INSERT INTO audit_log (entity_type, entity_id, company_id, action, field_name, "
-                       "old_value, new_value, notes, created_at) "
-                       "VALUES (?, ?, ?, ?, NULL, NULL, NULL, ?, ?)"),
-        {entityType, entityId, rows::stored(companyId), action, rows::stored(notes),
-         toIsoLocal(QDateTime::currentDateTime())});
 }
 
 void DatabaseHelper::createSicknessTable(SqliteConnection& connection) {

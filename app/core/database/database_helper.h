@@ -4,7 +4,6 @@
 #include "core/database/sqlite_connection.h"
 
 #include <QString>
-#include <optional>
 
 namespace vexlow {
 
@@ -25,12 +24,6 @@ public:
     // Closes the current connection; the next database() opens (creating or upgrading) `path`. An empty
     // path returns to the default file.
     void useDatabaseFile(const QString& path);
-
-    // Inserts one audit_log row stamped with the local time. Runs on `executor` when given, so the row
-    // joins the caller's transaction, else on database().
-    void logAudit(const QString& action, qint64 entityId, const QString& entityType,
-                  std::optional<qint64> companyId = std::nullopt, SqliteConnection* executor = nullptr,
-                  const std::optional<QString>& notes = std::nullopt);
 
     static void createSicknessTable(SqliteConnection& connection);
 

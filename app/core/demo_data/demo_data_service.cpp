@@ -1,6 +1,5 @@
 #include "core/demo_data/demo_data_service.h"
 
-#include "core/database/database_helper.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/demo_data/demo_data_records.h"
@@ -153,18 +152,6 @@ void deleteEach(SqliteConnection& connection, const QList<qint64>& ids, const ch
 }
 
 } // namespace
-
-void DemoDataService::install() {
-    install(DatabaseHelper::instance().database());
-}
-
-bool DemoDataService::hasAnyDemoData() {
-    return hasAnyDemoData(DatabaseHelper::instance().database());
-}
-
-void DemoDataService::remove() {
-    remove(DatabaseHelper::instance().database());
-}
 
 void DemoDataService::install(SqliteConnection& connection) {
     Transaction transaction(connection, Transaction::Mode::Immediate);

@@ -7,14 +7,9 @@ namespace vexlow {
 // Installs and removes the fictional demo data set. What an install created is remembered in the
 // app_settings row (demo_data_installed and three comma-separated id lists), so that removal deletes
 // exactly those rows and leaves the user's own data alone.
-// The overloads without a connection work on DatabaseHelper's database.
 class DemoDataService {
 public:
     DemoDataService() = delete;
-
-    static void install();
-    static bool hasAnyDemoData();
-    static void remove();
 
     // Stores the ten companies with their defaults, 100 employees with their employment records, five
     // subcontractors with 17 company links and 28 projects, and records their ids, in one transaction:

@@ -1,6 +1,6 @@
 #include "core/employment/employee_save_service.h"
 
-#include "core/database/database_helper.h"
+#include "core/database/audit_writer.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/files/photo_store.h"
@@ -56,17 +56,16 @@ Employee employeeFrom(const EmployeeDraft& draft, const std::optional<Employee>&
 
 qint64 writeEmployee(SqliteConnection& connection, const Employee& employee,
                      std::optional<qint64> companyId) {
-    DatabaseHelper& helper = DatabaseHelper::instance();
     if (!employee.id) {
         const qint64 id = insertRow(connection, kEmployees, employee.toMap());
-        helper.logAudit(QStringLiteral("created"), id, QStringLiteral("employee"), companyId, &connection,
-                        QStringLiteral("Employee created: ") + employee.fullName());
+        writeAudit(connection, {QStringLiteral("created"), QStringLiteral("employee"), id, companyId,
+                                QStringLiteral("Employee created: ") + employee.fullName()});
         return id;
     }
     if (updateRowById(connection, kEmployees, *employee.id, employee.toMap()) == 0)
         throw StateError(QStringLiteral("The employee no longer exists."));
-    helper.logAudit(QStringLiteral("updated"), *employee.id, QStringLiteral("employee"), companyId,
-                    &connection, QStringLiteral("Employee details updated"));
+    writeAudit(connection, {QStringLiteral("updated"), QStringLiteral("employee"), *employee.id, companyId,
+                            QStringLiteral("Employee details updated")});
     return *employee.id;
 }
 
@@ -114,12 +113,11 @@ qint64 replaceRecord(SqliteConnection& connection, const EmployeeDraft& draft,
                            {QVariant::fromValue(*current->id)});
     const qint64 id = insertRow(connection, kEmploymentRecords,
                                 recordFrom(draft, employeeId, companyId, effective, now).toMap());
-    DatabaseHelper::instance().logAudit(
-        newEmployee ? QStringLiteral("created") : QStringLiteral("rate_change"), id,
-        QStringLiteral("employment_record"), companyId, &connection,
-        QStringLiteral("Employment record ") +
-            (newEmployee ? QStringLiteral("created") : QStringLiteral("updated")) +
-            QStringLiteral(". Effective: ") + toIsoLocal(effective));
+    writeAudit(connection, {newEmployee ? QStringLiteral("created") : QStringLiteral("rate_change"),
+                            QStringLiteral("employment_record"), id, companyId,
+                            QStringLiteral("Employment record ") +
+                                (newEmployee ? QStringLiteral("created") : QStringLiteral("updated")) +
+                                QStringLiteral(". Effective: ") + toIsoLocal(effective)});
     return id;
 }
 

@@ -1,5 +1,7 @@
 #include "core/employment/employment_history_service.h"
 
+#include "core/database/audit_writer.h"
+#include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/employment/pay_versions.h"
 #include "core/utils/date_time.h"
@@ -25,21 +27,18 @@ QString describePay(const EmploymentRecord& version) {
            QStringLiteral(" from ") + toIsoLocal(version.effectiveDate);
 }
 
-struct HistoryAudit {
-    QString action;
-    QString oldValue;
-    std::optional<QString> newValue;
-    QString notes;
-};
+// The audit row of a change to a version, on the employee it belongs to.
+void insertAudit(SqliteConnection& connection, const EmploymentRecord& version, const QString& action,
+                 const QString& oldValue, const std::optional<QString>& newValue, const QString& notes) {
+    writeAudit(connection, {action, QStringLiteral("employee"), version.employeeId, version.companyId, notes},
+               {oldValue, newValue});
+}
 
-// Written here rather than through the shared audit writer, which has no old and new values.
-void insertAudit(SqliteConnection& connection, const EmploymentRecord& version, const HistoryAudit& audit) {
-    connection.execute(
-        QStringLiteral("INSERT INTO audit_log (entity_type, entity_id, company_id, action, old_value, "
-                       "new_value, notes, created_at) VALUES ('employee', ?, ?, ?, ?, ?, ?, ?)"),
-        {version.employeeId, version.companyId, audit.action, audit.oldValue,
-         audit.newValue ? QVariant(*audit.newValue) : QVariant(), audit.notes,
-         toIsoLocal(QDateTime::currentDateTime())});
+// "Historical pay record added: Joiner @ £12.50 from 06/04/2024".
+QString historicalRecordAddedNote(const EmploymentRecord& record) {
+    return QStringLiteral("Historical pay record added: ") + record.jobTitle + QStringLiteral(" @ £") +
+           QString::number(record.payRate, 'f', 2) + QStringLiteral(" from ") +
+           formatDisplayDate(record.effectiveDate.date());
 }
 
 // Only a row that is still historical is replaced, so a version made current meanwhile is refused.
@@ -73,6 +72,18 @@ QList<EmploymentRecord> EmploymentHistoryService::versions(SqliteConnection& con
     return records;
 }
 
+qint64 EmploymentHistoryService::addHistoricalRecord(SqliteConnection& connection, const EmploymentRecord& record) {
+    Row values = record.toMap();
+    values.remove(QStringLiteral("id"));
+    values.insert(QStringLiteral("is_current"), 0);
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    const qint64 id = insertRow(connection, QStringLiteral("employment_records"), values);
+    writeAudit(connection, {QStringLiteral("historical_record_added"), QStringLiteral("employee"), record.employeeId,
+                            record.companyId, historicalRecordAddedNote(record)});
+    transaction.commit();
+    return id;
+}
+
 void EmploymentHistoryService::updateHistoricalRecord(SqliteConnection& connection,
                                                       const EmploymentRecord& stored,
                                                       const EmploymentRecord& edited) {
@@ -86,10 +97,9 @@ void EmploymentHistoryService::updateHistoricalRecord(SqliteConnection& connecti
     connection.execute(
         QStringLiteral("UPDATE employee_bonuses SET effective_date = ? WHERE employment_record_id = ?"),
         {toIsoLocal(edited.effectiveDate), id});
-    insertAudit(connection, edited,
-                {QStringLiteral("historical_record_updated"), pay_versions::changeSummary(stored),
-                 pay_versions::changeSummary(edited),
-                 QStringLiteral("Historical pay record updated: ") + describePay(edited)});
+    insertAudit(connection, edited, QStringLiteral("historical_record_updated"),
+                pay_versions::changeSummary(stored), pay_versions::changeSummary(edited),
+                QStringLiteral("Historical pay record updated: ") + describePay(edited));
     transaction.commit();
 }
 
@@ -104,9 +114,9 @@ void EmploymentHistoryService::deleteHistoricalRecord(SqliteConnection& connecti
         QStringLiteral("DELETE FROM employment_records WHERE id = ? AND is_current = 0"), {id});
     if (deleted != 1)
         throw StateError(QStringLiteral("Historical employment record was not deleted."));
-    insertAudit(connection, stored,
-                {QStringLiteral("historical_record_deleted"), pay_versions::changeSummary(stored),
-                 std::nullopt, QStringLiteral("Historical pay record deleted: ") + describePay(stored)});
+    insertAudit(connection, stored, QStringLiteral("historical_record_deleted"),
+                pay_versions::changeSummary(stored), std::nullopt,
+                QStringLiteral("Historical pay record deleted: ") + describePay(stored));
     transaction.commit();
 }
 

@@ -1,6 +1,5 @@
 #include "core/reporting/period_cost_service.h"
 
-#include "core/database/database_helper.h"
 #include "core/employment/employment_history_service.h"
 #include "core/employment/pay_versions.h"
 #include "core/employment/current_employment.h"
@@ -26,11 +25,10 @@ QDateTime startOf(const QDate& day) {
 
 } // namespace
 
-QList<CostBand> PeriodCostService::computePeriodCost(qint64 companyId, const QDateTime& from,
-                                                     const QDateTime& to, const CompanyDefaults& defaults,
-                                                     const Employee& employee, qint64 employeeId,
-                                                     const QDateTime& now) {
-    SqliteConnection& connection = DatabaseHelper::instance().database();
+QList<CostBand> PeriodCostService::computePeriodCost(SqliteConnection& connection, qint64 companyId,
+                                                     const QDateTime& from, const QDateTime& to,
+                                                     const CompanyDefaults& defaults, const Employee& employee,
+                                                     qint64 employeeId, const QDateTime& now) {
     QList<CostBand> bands;
     for (const PayBand& band :
          pay_versions::payBands(EmploymentHistoryService::versions(connection, employeeId, companyId),
@@ -42,7 +40,7 @@ QList<CostBand> PeriodCostService::computePeriodCost(qint64 companyId, const QDa
         const int days = static_cast<int>(band.days());
         const double fraction = days / kDaysPerYear;
         const LabourCostBreakdown adjusted = SspReportingService::adjustEmployee(
-            reliefs.isApprenticeUnder25, companyId, scaled(annual, fraction), record, defaults, employeeId,
+            connection, reliefs.isApprenticeUnder25, companyId, scaled(annual, fraction), record, defaults, employeeId,
             {startOf(band.start), startOf(band.end), reliefs.isUnder21, fraction});
         bands.append(CostBand{record, band.start, band.end, days, adjusted});
     }

@@ -1,6 +1,6 @@
 #include "core/sickness/sickness_service.h"
 
-#include "core/database/database_helper.h"
+#include "core/database/audit_writer.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
@@ -73,8 +73,7 @@ void updateScoped(SqliteConnection& connection, qint64 id, const SicknessRecord&
         failMissingRecord();
 }
 
-void write(const SicknessRecord& record, qsizetype qualifyingDays) {
-    SqliteConnection& connection = DatabaseHelper::instance().database();
+void write(SqliteConnection& connection, const SicknessRecord& record, qsizetype qualifyingDays) {
     Transaction transaction(connection, Transaction::Mode::Immediate);
     Row row = record.toMap();
     row.insert(QStringLiteral("qualifying_days"), QVariant::fromValue<qint64>(qualifyingDays));
@@ -83,23 +82,22 @@ void write(const SicknessRecord& record, qsizetype qualifyingDays) {
         updateScoped(connection, *record.id, record, row);
     else
         insertRow(connection, QStringLiteral("employee_sickness"), row);
-    DatabaseHelper::instance().logAudit(
-        record.id ? QStringLiteral("sickness_updated") : QStringLiteral("sickness_added"), record.employeeId,
-        QStringLiteral("employee"), record.companyId, &connection,
-        QStringLiteral("Sickness dates and SSP cost recorded (%1).").arg(record.status));
+    writeAudit(connection, {record.id ? QStringLiteral("sickness_updated") : QStringLiteral("sickness_added"),
+                            QStringLiteral("employee"), record.employeeId, record.companyId,
+                            QStringLiteral("Sickness dates and SSP cost recorded (%1).").arg(record.status)});
     transaction.commit();
 }
 
 } // namespace
 
-Rows SicknessService::list(qint64 employeeId, qint64 companyId) {
-    return DatabaseHelper::instance().database().query(
+Rows SicknessService::list(SqliteConnection& connection, qint64 employeeId, qint64 companyId) {
+    return connection.query(
         QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = ? AND company_id = ? "
                        "ORDER BY start_date DESC, id DESC"),
         {employeeId, companyId});
 }
 
-void SicknessService::save(const SicknessRecord& record) {
+void SicknessService::save(SqliteConnection& connection, const SicknessRecord& record) {
     const QList<QDateTime> dates =
         qualifyingDates(record.startDate, record.endDate, record.qualifyingWeekdays);
     requireValidEarnings(record.averageWeeklyEarnings);
@@ -110,20 +108,19 @@ void SicknessService::save(const SicknessRecord& record) {
     if (record.sspDates && !isDistinctSelection(*record.sspDates, dates))
         throw InvalidArgumentError(QStringLiteral("Invalid SSP dates."));
     requireCurrentEstimate(record);
-    write(record, dates.size());
+    write(connection, record, dates.size());
 }
 
-void SicknessService::deleteRecord(qint64 id, qint64 employeeId, qint64 companyId) {
-    SqliteConnection& connection = DatabaseHelper::instance().database();
+void SicknessService::deleteRecord(SqliteConnection& connection, qint64 id, qint64 employeeId,
+                                   qint64 companyId) {
     Transaction transaction(connection, Transaction::Mode::Immediate);
     if (connection.execute(
             QStringLiteral(
                 "DELETE FROM employee_sickness WHERE id = ? AND employee_id = ? AND company_id = ?"),
             {id, employeeId, companyId}) != 1)
         failMissingRecord();
-    DatabaseHelper::instance().logAudit(QStringLiteral("sickness_deleted"), employeeId,
-                                        QStringLiteral("employee"), companyId, &connection,
-                                        QStringLiteral("Sickness record removed."));
+    writeAudit(connection, {QStringLiteral("sickness_deleted"), QStringLiteral("employee"), employeeId, companyId,
+                            QStringLiteral("Sickness record removed.")});
     transaction.commit();
 }
 

@@ -34,12 +34,12 @@ public:
                                    std::optional<double> averageWeeklyEarnings);
 
     // All employee_sickness rows of the employee at the company, newest start first, then newest id.
-    static Rows list(qint64 employeeId, qint64 companyId);
+    static Rows list(SqliteConnection& connection, qint64 employeeId, qint64 companyId);
     // Checks the record, then inserts it (no id) or updates it (scoped by id, employee and company)
     // together with its audit row in one transaction.
-    static void save(const SicknessRecord& record);
+    static void save(SqliteConnection& connection, const SicknessRecord& record);
     // Deletes the record, scoped by employee and company, with its audit row in one transaction.
-    static void deleteRecord(qint64 id, qint64 employeeId, qint64 companyId);
+    static void deleteRecord(SqliteConnection& connection, qint64 id, qint64 employeeId, qint64 companyId);
 
 private:
     // True when the dates, reduced to calendar dates, are distinct and all among the qualifying dates.

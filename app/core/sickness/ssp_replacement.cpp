@@ -1,7 +1,6 @@
 // Confirmed SSP in cost breakdowns: normal pay of the paid sick days is replaced by the SSP paid for them.
 #include "core/sickness/ssp_reporting_service.h"
 
-#include "core/database/database_helper.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
 #include "core/employment/employment_history_service.h"
@@ -90,17 +89,17 @@ double SspReportingService::dailyBasePay(const EmploymentRecord& record) {
         QStringLiteral("SSP normal-pay replacement requires an hourly, daily or salary pay record."));
 }
 
-LabourCostBreakdown SspReportingService::adjustEmployee(bool isApprenticeUnder25, qint64 companyId,
+LabourCostBreakdown SspReportingService::adjustEmployee(SqliteConnection& connection, bool isApprenticeUnder25,
+                                                        qint64 companyId,
                                                         const LabourCostBreakdown& breakdown,
                                                         const EmploymentRecord& record,
                                                         const CompanyDefaults& defaults, qint64 employeeId,
                                                         const SspAdjustmentSpan& span) {
     const QDate from = SicknessService::dateOnly(span.from).date();
     const QDate to = SicknessService::dateOnly(span.to).date();
-    const Rows rows = SicknessService::list(employeeId, companyId);
+    const Rows rows = SicknessService::list(connection, employeeId, companyId);
     const ssp_shares::PenceTotals totals = ssp_shares::totalsInPence(rows, from, to);
-    const QList<EmploymentRecord> history =
-        EmploymentHistoryService::versions(DatabaseHelper::instance().database(), employeeId, companyId);
+    const QList<EmploymentRecord> history = EmploymentHistoryService::versions(connection, employeeId, companyId);
 
     double replacedPay = 0;
     qint64 replacingPence = 0;
@@ -145,14 +144,14 @@ LabourCostBreakdown SspReportingService::applyReplacement(bool isApprenticeUnder
     return adjusted;
 }
 
-LabourCostBreakdown SspReportingService::annualEmployeeCost(const Employee& employee,
+LabourCostBreakdown SspReportingService::annualEmployeeCost(SqliteConnection& connection, const Employee& employee,
                                                             const EmploymentRecord& record,
                                                             const CompanyDefaults& defaults,
                                                             const QDateTime& now) {
     const AgeReliefs reliefs = ageReliefs(employee, record, now.date());
-    const LabourCostBreakdown annual = LabourCostCalculator::calculate(employmentCostInputs(
-        record, defaults, currentBonusLines(DatabaseHelper::instance().database(), record.id), reliefs));
-    return adjustEmployee(reliefs.isApprenticeUnder25, record.companyId, annual, record, defaults,
+    const LabourCostBreakdown annual = LabourCostCalculator::calculate(
+        employmentCostInputs(record, defaults, currentBonusLines(connection, record.id), reliefs));
+    return adjustEmployee(connection, reliefs.isApprenticeUnder25, record.companyId, annual, record, defaults,
                           record.employeeId, {taxYearStart(now), now, reliefs.isUnder21, 1});
 }
 

@@ -1,6 +1,5 @@
 #include "core/sickness/ssp_reporting_service.h"
 
-#include "core/database/database_helper.h"
 #include "core/sickness/sickness_service.h"
 #include "core/sickness/ssp_day_shares.h"
 
@@ -19,14 +18,14 @@ SspReportTotals SspReportingService::summarise(const Rows& sicknessRows, const Q
         .inPounds();
 }
 
-SspReportTotals SspReportingService::forEmployee(qint64 employeeId, qint64 companyId, const QDateTime& from,
-                                                 const QDateTime& to) {
-    return summarise(SicknessService::list(employeeId, companyId), from, to);
+SspReportTotals SspReportingService::forEmployee(SqliteConnection& connection, qint64 employeeId,
+                                                 qint64 companyId, const QDateTime& from, const QDateTime& to) {
+    return summarise(SicknessService::list(connection, employeeId, companyId), from, to);
 }
 
-SspReportTotals SspReportingService::forCompany(qint64 companyId, const QDateTime& from,
-                                                const QDateTime& to) {
-    const Rows rows = DatabaseHelper::instance().database().query(
+SspReportTotals SspReportingService::forCompany(SqliteConnection& connection, qint64 companyId,
+                                                const QDateTime& from, const QDateTime& to) {
+    const Rows rows = connection.query(
         QStringLiteral(
             "SELECT * FROM employee_sickness WHERE company_id = ? ORDER BY start_date DESC, id DESC"),
         {companyId});

@@ -52,9 +52,10 @@ public:
     // record's amount is apportioned over its days in whole pence, so its day shares add up exactly.
     // Throws InvalidArgumentError when `to` is before `from`.
     static SspReportTotals summarise(const Rows& sicknessRows, const QDateTime& from, const QDateTime& to);
-    static SspReportTotals forEmployee(qint64 employeeId, qint64 companyId, const QDateTime& from,
-                                       const QDateTime& to);
-    static SspReportTotals forCompany(qint64 companyId, const QDateTime& from, const QDateTime& to);
+    static SspReportTotals forEmployee(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
+                                       const QDateTime& from, const QDateTime& to);
+    static SspReportTotals forCompany(SqliteConnection& connection, qint64 companyId, const QDateTime& from,
+                                      const QDateTime& to);
 
     // Normal base pay of one working day. Throws StateError without working days or for a pay type
     // other than hourly, day rate or salary.
@@ -62,7 +63,8 @@ public:
 
     // The breakdown with confirmed SSP of the span replacing the normal pay of the days it was paid for,
     // day by day at the pay version then in force; NI and pension re-modelled on the changed pay.
-    static LabourCostBreakdown adjustEmployee(bool isApprenticeUnder25, qint64 companyId,
+    static LabourCostBreakdown adjustEmployee(SqliteConnection& connection, bool isApprenticeUnder25,
+                                              qint64 companyId,
                                               const LabourCostBreakdown& breakdown,
                                               const EmploymentRecord& record, const CompanyDefaults& defaults,
                                               qint64 employeeId, const SspAdjustmentSpan& span);
@@ -75,8 +77,8 @@ public:
 
     // The annual breakdown of the record with its current bonus lines and the confirmed SSP of the tax
     // year up to `now`.
-    static LabourCostBreakdown annualEmployeeCost(const Employee& employee, const EmploymentRecord& record,
-                                                  const CompanyDefaults& defaults,
+    static LabourCostBreakdown annualEmployeeCost(SqliteConnection& connection, const Employee& employee,
+                                                  const EmploymentRecord& record, const CompanyDefaults& defaults,
                                                   const QDateTime& now = QDateTime::currentDateTime());
 };
 

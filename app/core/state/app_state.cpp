@@ -1,5 +1,6 @@
 #include "core/state/app_state.h"
 
+#include "core/database/audit_writer.h"
 #include "core/database/database_helper.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
@@ -106,9 +107,9 @@ void AppState::updateCompanyDefaults(const CompanyDefaults& defaults) {
     SqliteConnection& connection = db();
     Transaction transaction(connection);
     insertRow(connection, QStringLiteral("company_defaults"), version.toMap());
-    DatabaseHelper::instance().logAudit(
-        QStringLiteral("updated"), version.companyId, QStringLiteral("company_defaults"), version.companyId,
-        &connection, QStringLiteral("Statutory rates updated. Effective: ") + toIsoLocal(version.effectiveDate));
+    writeAudit(connection,
+               {QStringLiteral("updated"), QStringLiteral("company_defaults"), version.companyId, version.companyId,
+                QStringLiteral("Statutory rates updated. Effective: ") + toIsoLocal(version.effectiveDate)});
     transaction.commit();
     emit changed();
 }
@@ -120,8 +121,8 @@ void AppState::addCompany(const Company& company, const CompanyDefaults& default
     toInsert.id.reset();
     const qint64 id = insertRow(connection, QStringLiteral("companies"), toInsert.toMap());
     insertRow(connection, QStringLiteral("company_defaults"), firstDefaultsVersion(defaults, id).toMap());
-    DatabaseHelper::instance().logAudit(QStringLiteral("created"), id, QStringLiteral("company"), std::nullopt,
-                                        &connection, QStringLiteral("Company created: ") + company.name);
+    writeAudit(connection, {QStringLiteral("created"), QStringLiteral("company"), id, std::nullopt,
+                            QStringLiteral("Company created: ") + company.name});
     transaction.commit();
     loadCompanies();
     selectCompany(company.copyWith(id));
@@ -133,8 +134,8 @@ void AppState::updateCompany(const Company& company) {
     SqliteConnection& connection = db();
     Transaction transaction(connection);
     updateRowById(connection, QStringLiteral("companies"), *company.id, company.toMap());
-    DatabaseHelper::instance().logAudit(QStringLiteral("updated"), *company.id, QStringLiteral("company"),
-                                        std::nullopt, &connection, QStringLiteral("Company details updated"));
+    writeAudit(connection, {QStringLiteral("updated"), QStringLiteral("company"), *company.id, std::nullopt,
+                            QStringLiteral("Company details updated")});
     transaction.commit();
     loadCompanies();
     if (m_activeCompany && m_activeCompany->id == company.id)

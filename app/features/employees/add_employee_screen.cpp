@@ -1,6 +1,5 @@
 #include "features/employees/add_employee_screen.h"
 
-#include "core/database/database_helper.h"
 #include "core/errors.h"
 #include "core/state/app_state.h"
 #include "features/employees/add_employee_fields.h"
@@ -101,7 +100,7 @@ void AddEmployeeScreen::initialise(std::optional<qint64> employeeId) {
 void AddEmployeeScreen::loadForEditing(qint64 employeeId, std::optional<qint64> activeCompanyId) {
     std::optional<EmployeeEditTarget> target;
     try {
-        target = loadEmployeeEditTarget(DatabaseHelper::instance().database(), employeeId, activeCompanyId);
+        target = loadEmployeeEditTarget(m_context.database(), employeeId, activeCompanyId);
     } catch (const std::exception& error) {
         qWarning() << "Could not read employee" << employeeId << error.what();
     }
@@ -170,8 +169,7 @@ void AddEmployeeScreen::save() {
     setSaving(true);
     QString failure;
     try {
-        EmployeeSaveService::save(DatabaseHelper::instance().database(), m_form.draft(), m_employee,
-                                  m_record);
+        EmployeeSaveService::save(m_context.database(), m_form.draft(), m_employee, m_record);
         PageStack::close(this);
         return;
     } catch (const VexlowError& error) {

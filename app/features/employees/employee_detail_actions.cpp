@@ -1,6 +1,5 @@
 #include "features/employees/employee_detail_actions.h"
 
-#include "core/database/database_helper.h"
 #include "core/errors.h"
 #include "core/files/document_store.h"
 #include "core/employment/employment_history_service.h"
@@ -19,18 +18,14 @@
 namespace vexlow::employee_detail {
 namespace {
 
-SqliteConnection& database() {
-    return DatabaseHelper::instance().database();
-}
-
 QString pickAnyFile(QWidget* parent) {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Upload Document"));
 }
 
 // The copy is only worth keeping once its row is stored.
-void recordStoredCopy(qint64 employeeId, const StoredDocument& stored) {
+void recordStoredCopy(const AppContext& context, qint64 employeeId, const StoredDocument& stored) {
     try {
-        addDocument(database(), employeeId, stored);
+        addDocument(context.database(), employeeId, stored);
     } catch (...) {
         QFile::remove(stored.path);
         throw;
@@ -55,7 +50,7 @@ void EmployeeDetailActions::addHistoricalRecord(const EmployeeDetail& detail) {
     if (!record)
         return;
     try {
-        employee_detail::addHistoricalRecord(database(), *record);
+        EmploymentHistoryService::addHistoricalRecord(m_context.database(), *record);
     } catch (const std::exception& error) {
         // A failed insert must not look like success.
         notify(QStringLiteral("Could not add historical record: ") + errorMessage(error));
@@ -73,7 +68,7 @@ void EmployeeDetailActions::editHistoricalRecord(const EmployeeDetail& detail,
     if (!edited)
         return;
     try {
-        EmploymentHistoryService::updateHistoricalRecord(database(), record, *edited);
+        EmploymentHistoryService::updateHistoricalRecord(m_context.database(), record, *edited);
     } catch (const std::exception& error) {
         notify(QStringLiteral("Could not update historical record: ") + errorMessage(error));
         return;
@@ -95,7 +90,7 @@ void EmployeeDetailActions::deleteHistoricalRecord(const EmploymentRecord& recor
     if (!confirmed)
         return;
     try {
-        EmploymentHistoryService::deleteHistoricalRecord(database(), record);
+        EmploymentHistoryService::deleteHistoricalRecord(m_context.database(), record);
     } catch (const std::exception& error) {
         notify(QStringLiteral("Could not delete historical record: ") + errorMessage(error));
         return;
@@ -108,7 +103,7 @@ void EmployeeDetailActions::addNote(qint64 employeeId, std::optional<qint64> com
     if (!text || text->isEmpty())
         return;
     try {
-        employee_detail::addNote(database(), employeeId, companyId, *text);
+        employee_detail::addNote(m_context.database(), employeeId, companyId, *text);
     } catch (const std::exception& error) {
         notify(QStringLiteral("Error saving: ") + errorMessage(error));
         return;
@@ -131,7 +126,7 @@ void EmployeeDetailActions::uploadDocument(qint64 employeeId) {
         return;
     }
     try {
-        recordStoredCopy(employeeId, DocumentStore::store(DocumentOwner::Employee, employeeId, chosen));
+        recordStoredCopy(m_context, employeeId, DocumentStore::store(DocumentOwner::Employee, employeeId, chosen));
     } catch (const std::exception& error) {
         notify(QStringLiteral("Upload failed: ") + errorMessage(error));
         return;

@@ -1,7 +1,6 @@
 #include "features/employees/employee_detail_queries.h"
 
-#include "core/database/database_helper.h"
-#include "core/database/record_writer.h"
+#include "core/database/audit_writer.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
 #include "core/employment/current_employment.h"
@@ -83,12 +82,14 @@ QList<ProjectAssignment> assignments(SqliteConnection& connection, qint64 employ
 }
 
 // A broken rate table must not hide the rest of the employee, so a failed cost is only logged.
-std::optional<LabourCostBreakdown> periodCost(const EmployeeDetail& detail, const QString& period) {
+std::optional<LabourCostBreakdown> periodCost(SqliteConnection& connection, const EmployeeDetail& detail,
+                                              const QString& period) {
     if (!detail.currentRecord || !detail.defaults)
         return std::nullopt;
     try {
         return LabourCostCalculator::forPeriod(
-            SspReportingService::annualEmployeeCost(detail.employee, *detail.currentRecord, *detail.defaults),
+            SspReportingService::annualEmployeeCost(connection, detail.employee, *detail.currentRecord,
+                                                    *detail.defaults),
             period);
     } catch (const VexlowError& error) {
         qWarning() << "Employee cost could not be calculated:" << error.message();
@@ -112,31 +113,12 @@ std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, c
     }
     if (detail.currentRecord)
         detail.bonuses = currentBonusLines(connection, detail.currentRecord->id);
-    detail.cost = periodCost(detail, request.costPeriod);
+    detail.cost = periodCost(connection, detail, request.costPeriod);
     detail.auditEntries = auditEntries(connection, request.employeeId);
     detail.notes = notes(connection, request.employeeId);
     detail.documents = documents(connection, request.employeeId);
     detail.assignments = assignments(connection, request.employeeId);
     return detail;
-}
-
-QString historicalRecordAddedNote(const EmploymentRecord& record) {
-    return QStringLiteral("Historical pay record added: ") + record.jobTitle + QStringLiteral(" @ £") +
-           QString::number(record.payRate, 'f', 2) + QStringLiteral(" from ") +
-           formatDisplayDate(record.effectiveDate.date());
-}
-
-qint64 addHistoricalRecord(SqliteConnection& connection, const EmploymentRecord& record) {
-    Row values = record.toMap();
-    values.remove(QStringLiteral("id"));
-    values.insert(QStringLiteral("is_current"), 0);
-    Transaction transaction(connection, Transaction::Mode::Immediate);
-    const qint64 id = insertRow(connection, QStringLiteral("employment_records"), values);
-    DatabaseHelper::instance().logAudit(QStringLiteral("historical_record_added"), record.employeeId,
-                                        kEmployeeEntity, record.companyId, &connection,
-                                        historicalRecordAddedNote(record));
-    transaction.commit();
-    return id;
 }
 
 void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
@@ -154,9 +136,8 @@ void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDo
             "file_size, is_sensitive, uploaded_at) VALUES (?, ?, ?, ?, ?, 0, ?)"),
         {employeeId, document.originalName, document.type, document.path, document.size,
          toIsoLocal(QDateTime::currentDateTime())});
-    DatabaseHelper::instance().logAudit(QStringLiteral("document_uploaded"), employeeId, kEmployeeEntity,
-                                        std::nullopt, &connection,
-                                        QStringLiteral("Document uploaded: ") + document.originalName);
+    writeAudit(connection, {QStringLiteral("document_uploaded"), kEmployeeEntity, employeeId, std::nullopt,
+                            QStringLiteral("Document uploaded: ") + document.originalName});
     transaction.commit();
 }
 

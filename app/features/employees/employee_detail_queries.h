@@ -67,11 +67,6 @@ struct DetailRequest {
 // None when there is no such employee.
 std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, const DetailRequest& request);
 
-// "Historical pay record added: Joiner @ £12.50 from 06/04/2024".
-QString historicalRecordAddedNote(const EmploymentRecord& record);
-
-// Stores a back-filled pay version (never current) with its audit row, both or neither.
-qint64 addHistoricalRecord(SqliteConnection& connection, const EmploymentRecord& record);
 // Notes carry no audit row; `companyId` is none when no company is active.
 void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
              const QString& text);

@@ -1,6 +1,5 @@
 #include "features/employees/employee_detail_screen.h"
 
-#include "core/database/database_helper.h"
 #include "core/errors.h"
 #include "core/state/app_state.h"
 #include "features/employees/employee_detail_audit_tab.h"
@@ -131,7 +130,7 @@ DetailRequest EmployeeDetailScreen::request() const {
 
 void EmployeeDetailScreen::reload() {
     try {
-        m_detail = loadEmployeeDetail(DatabaseHelper::instance().database(), request());
+        m_detail = loadEmployeeDetail(m_context.database(), request());
     } catch (const VexlowError& error) {
         NoticeBar::of(this)->show(QStringLiteral("Error loading: ") + error.message(),
                                   EmployeeDetailActions::kNoticeMs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/sqlite_connection.h"
 #include "core/reporting/employee_cost_rows.h"
 
 #include <QList>
@@ -11,15 +12,13 @@ namespace vexlow {
 class AppState;
 
 // The data of the employee list.
-class EmployeeListQueries {
-public:
-    EmployeeListQueries() = delete;
+namespace employee_list_queries {
 
-    // The employees with a current record at the active company, costed for `period` under the
-    // company's defaults in force today; none when no company with an id is active. A database
-    // failure is logged and gives an empty list, as the list must always open.
-    static std::optional<QList<EmployeeCostRow>> loadActiveCompanyEmployees(const AppState& state,
-                                                                            const QString& period);
-};
+// The employees with a current record at the active company, costed for `period` under the
+// company's defaults in force today; none when no company with an id is active. A database
+// failure is logged and gives an empty list, as the list must always open.
+std::optional<QList<EmployeeCostRow>> loadActiveCompanyEmployees(SqliteConnection& connection,
+                                                                 const AppState& state, const QString& period);
 
+} // namespace employee_list_queries
 } // namespace vexlow

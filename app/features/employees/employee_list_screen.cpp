@@ -146,7 +146,7 @@ void EmployeeListScreen::choosePeriod(const QVariant& value) {
 
 void EmployeeListScreen::reload() {
     std::optional<QList<EmployeeCostRow>> rows =
-        EmployeeListQueries::loadActiveCompanyEmployees(m_context.state, m_period);
+        employee_list_queries::loadActiveCompanyEmployees(m_context.database(), m_context.state, m_period);
     // Without an active company the rows stay as they were.
     if (rows)
         m_model->setRows(std::move(*rows));

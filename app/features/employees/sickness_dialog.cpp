@@ -90,9 +90,9 @@ QString basisNote(const QString& basis) {
 
 } // namespace
 
-SicknessDialog::SicknessDialog(qint64 employeeId, qint64 companyId, const std::optional<Row>& stored,
-                               QWidget* parent)
-    : DialogFrame({}, Look::Banded, parent), m_form(employeeId, companyId, stored) {
+SicknessDialog::SicknessDialog(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
+                               const std::optional<Row>& stored, QWidget* parent)
+    : DialogFrame({}, Look::Banded, parent), m_connection(connection), m_form(employeeId, companyId, stored) {
     setObjectName(QStringLiteral("sickness-dialog"));
     setTitle(m_form.isEdit() ? QStringLiteral("Edit sickness & SSP") : QStringLiteral("Record sickness & SSP"));
     setFixedWidth(kDialogWidth);
@@ -113,9 +113,9 @@ SicknessDialog::SicknessDialog(qint64 employeeId, qint64 companyId, const std::o
     m_start->setFocus();
 }
 
-bool SicknessDialog::run(qint64 employeeId, qint64 companyId, const std::optional<Row>& stored,
-                         QWidget* parent) {
-    SicknessDialog dialog(employeeId, companyId, stored, parent);
+bool SicknessDialog::run(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
+                         const std::optional<Row>& stored, QWidget* parent) {
+    SicknessDialog dialog(connection, employeeId, companyId, stored, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -343,7 +343,7 @@ void SicknessDialog::refreshCost() {
 void SicknessDialog::save() {
     if (!m_form.canSave())
         return;
-    if (m_form.save()) {
+    if (m_form.save(m_connection)) {
         accept();
         return;
     }

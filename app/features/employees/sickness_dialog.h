@@ -29,12 +29,13 @@ class SicknessDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
-    // `stored` is the employee_sickness row of an edit, none for a new record.
-    SicknessDialog(qint64 employeeId, qint64 companyId, const std::optional<Row>& stored = std::nullopt,
-                   QWidget* parent = nullptr);
+    // `stored` is the employee_sickness row of an edit, none for a new record; saves go to `connection`.
+    SicknessDialog(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
+                   const std::optional<Row>& stored = std::nullopt, QWidget* parent = nullptr);
 
     // Shows the dialog modally; true when a record was saved.
-    static bool run(qint64 employeeId, qint64 companyId, const std::optional<Row>& stored, QWidget* parent);
+    static bool run(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
+                    const std::optional<Row>& stored, QWidget* parent);
 
     const SicknessDialogForm& form() const { return m_form; }
 
@@ -49,6 +50,7 @@ private:
     void refreshCost();
     void save();
 
+    SqliteConnection& m_connection;
     SicknessDialogForm m_form;
     QScrollArea* m_body = nullptr;
     VxDateField* m_start = nullptr;

@@ -257,7 +257,7 @@ SicknessRecord SicknessDialogForm::recordToSave(double amount) const {
     return record;
 }
 
-bool SicknessDialogForm::save() {
+bool SicknessDialogForm::save(SqliteConnection& connection) {
     if (!m_start || !m_end || !m_confirmed || m_saving)
         return false;
     m_saving = true;
@@ -271,7 +271,7 @@ bool SicknessDialogForm::save() {
         return false;
     }
     try {
-        SicknessService::save(recordToSave(*amount));
+        SicknessService::save(connection, recordToSave(*amount));
     } catch (const InvalidArgumentError& error) {
         m_error = error.message();
     } catch (const StateError& error) {

@@ -69,7 +69,7 @@ public:
 
     // Stores the record through SicknessService. True when stored; otherwise errorMessage() says why
     // (nothing happens while a date is missing, the tick box is unticked or a save is running).
-    bool save();
+    bool save(SqliteConnection& connection);
 
 private:
     void loadStored(const Row& stored);

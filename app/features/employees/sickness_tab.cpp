@@ -150,7 +150,7 @@ void SicknessTab::reload() {
     if (m_companyId) {
         showState();
         try {
-            m_model->setRows(SicknessService::list(m_employeeId, *m_companyId));
+            m_model->setRows(SicknessService::list(m_context.database(), m_employeeId, *m_companyId));
             m_loaded = true;
             m_error.clear();
         } catch (const std::exception& error) {
@@ -181,7 +181,7 @@ void SicknessTab::showState() {
 void SicknessTab::openDialog(const std::optional<Row>& stored) {
     if (!m_companyId)
         return;
-    const bool saved = SicknessDialog::run(m_employeeId, *m_companyId, stored, this);
+    const bool saved = SicknessDialog::run(m_context.database(), m_employeeId, *m_companyId, stored, this);
     reload();
     // Last: the host may rebuild itself, and this tab with it.
     if (saved)
@@ -195,8 +195,8 @@ void SicknessTab::deleteRecord(const Row& row) {
                                  QStringLiteral("Delete")))
         return;
     try {
-        SicknessService::deleteRecord(row.value(QStringLiteral("id")).toLongLong(), m_employeeId,
-                                      *m_companyId);
+        SicknessService::deleteRecord(m_context.database(), row.value(QStringLiteral("id")).toLongLong(),
+                                      m_employeeId, *m_companyId);
     } catch (const std::exception& error) {
         qWarning() << "Deleting a sickness record failed:" << error.what();
         NoticeBar::of(this)->show(QStringLiteral("Could not delete sickness record."), kNoticeMs);

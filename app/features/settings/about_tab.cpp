@@ -60,9 +60,9 @@ QWidget* inlineControls(const QList<QWidget*>& controls) {
     return holder;
 }
 
-bool demoDataPresent() {
+bool demoDataPresent(SqliteConnection& connection) {
     try {
-        return DemoDataService::hasAnyDemoData();
+        return DemoDataService::hasAnyDemoData(connection);
     } catch (const std::exception& error) {
         qWarning() << "Checking for demo data failed:" << error.what();
         return false;
@@ -94,7 +94,7 @@ AboutTab::AboutTab(const AppContext& context, QWidget* parent) : QWidget(parent)
                         textRow(QStringLiteral("Data"), QStringLiteral("data"),
                                 QStringLiteral("All data stored locally on this device only"))}),
     };
-    if (demoDataPresent())
+    if (demoDataPresent(m_context.database()))
         sections.append(demoDataGroup());
 
     auto* layout = new QVBoxLayout(this);
@@ -200,9 +200,9 @@ void AboutTab::removeDemoData() {
     QPointer<AboutTab> self(this);
     AppState& state = m_context.state;
     // Runs once the indicator has been drawn; the removal goes ahead even if the tab is gone by then.
-    QTimer::singleShot(0, &state, [self, &state] {
+    QTimer::singleShot(0, &state, [self, &state, context = m_context] {
         try {
-            DemoDataService::remove();
+            DemoDataService::remove(context.database());
         } catch (const std::exception& error) {
             qWarning() << "Removing demo data failed:" << error.what();
             return;

@@ -1,9 +1,8 @@
 #include "features/settings/app_settings_queries.h"
 
-#include "core/database/database_helper.h"
 #include "core/utils/date_time.h"
 
-namespace vexlow {
+namespace vexlow::app_settings_queries {
 namespace {
 
 // Column names come from this fixed list only.
@@ -23,8 +22,8 @@ QString columnOf(AppSetting setting) {
 
 } // namespace
 
-std::optional<AppSettingsRow> readAppSettings() {
-    const Rows rows = DatabaseHelper::instance().database().query(
+std::optional<AppSettingsRow> readAppSettings(SqliteConnection& connection) {
+    const Rows rows = connection.query(
         QStringLiteral("SELECT date_format, currency_symbol, default_pay_period, mask_sensitive_data "
                        "FROM app_settings ORDER BY id LIMIT 1"));
     if (rows.isEmpty())
@@ -37,12 +36,12 @@ std::optional<AppSettingsRow> readAppSettings() {
                           mask.isNull() || mask.toDouble() != 0.0};
 }
 
-void writeAppSetting(AppSetting setting, const QVariant& value) {
-    DatabaseHelper::instance().database().execute(
+void writeAppSetting(SqliteConnection& connection, AppSetting setting, const QVariant& value) {
+    connection.execute(
         QStringLiteral("UPDATE app_settings SET %1 = ?, updated_at = ? "
                        "WHERE id = (SELECT id FROM app_settings ORDER BY id LIMIT 1)")
             .arg(columnOf(setting)),
         {value, toIsoLocal(QDateTime::currentDateTime())});
 }
 
-} // namespace vexlow
+} // namespace vexlow::app_settings_queries

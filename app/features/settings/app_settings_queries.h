@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/sqlite_connection.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -17,10 +19,14 @@ struct AppSettingsRow {
 // The columns the App Settings tab writes.
 enum class AppSetting { DateFormat, CurrencySymbol, DefaultPayPeriod, MaskSensitiveData };
 
+// The App Settings tab's reads and writes.
+namespace app_settings_queries {
+
 // The app_settings row, or none when the table has no row. Throws DatabaseError.
-std::optional<AppSettingsRow> readAppSettings();
+std::optional<AppSettingsRow> readAppSettings(SqliteConnection& connection);
 // Writes `value` to the column of `setting` and stamps updated_at with the local time. Throws
 // DatabaseError.
-void writeAppSetting(AppSetting setting, const QVariant& value);
+void writeAppSetting(SqliteConnection& connection, AppSetting setting, const QVariant& value);
 
+} // namespace app_settings_queries
 } // namespace vexlow

@@ -44,9 +44,9 @@ QWidget* loadingIndicator() {
     return page;
 }
 
-std::optional<AppSettingsRow> readRow() {
+std::optional<AppSettingsRow> readRow(const AppContext& context) {
     try {
-        return readAppSettings();
+        return app_settings_queries::readAppSettings(context.database());
     } catch (const std::exception& error) {
         qWarning() << "Reading the application settings failed:" << error.what();
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<AppSettingsRow> readRow() {
 } // namespace
 
 AppSettingsTab::AppSettingsTab(const AppContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_row(readRow()) {
+    : QWidget(parent), m_context(context), m_row(readRow(context)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!m_row) {
@@ -126,7 +126,7 @@ VxDropdown* AppSettingsTab::settingDropdown(AppSetting setting, const QString& n
 
 void AppSettingsTab::write(AppSetting setting, const QVariant& value) {
     try {
-        writeAppSetting(setting, value);
+        app_settings_queries::writeAppSetting(m_context.database(), setting, value);
     } catch (const std::exception& error) {
         qWarning() << "Saving an application setting failed:" << error.what();
     }
@@ -135,7 +135,7 @@ void AppSettingsTab::write(AppSetting setting, const QVariant& value) {
 
 void AppSettingsTab::setMasking(bool mask) {
     try {
-        writeAppSetting(AppSetting::MaskSensitiveData, mask ? 1 : 0);
+        app_settings_queries::writeAppSetting(m_context.database(), AppSetting::MaskSensitiveData, mask ? 1 : 0);
         m_context.state.setMaskSensitiveData(mask);
     } catch (const std::exception& error) {
         qWarning() << "Saving the masking setting failed:" << error.what();
@@ -154,7 +154,7 @@ void AppSettingsTab::chooseTimeout(int minutes) {
 }
 
 void AppSettingsTab::reread() {
-    if (std::optional<AppSettingsRow> row = readRow())
+    if (std::optional<AppSettingsRow> row = readRow(m_context))
         m_row = std::move(row);
     showRow();
 }

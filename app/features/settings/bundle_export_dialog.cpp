@@ -21,9 +21,9 @@ namespace {
 constexpr int kLabelWidth = 120;
 constexpr int kMinimumWidth = 440;
 
-QList<CompanyChoice> loadCompanies() {
+QList<CompanyChoice> loadCompanies(SqliteConnection& connection) {
     try {
-        return data_management_queries::exportableCompanies();
+        return data_management_queries::exportableCompanies(connection);
     } catch (const std::exception& error) {
         qWarning() << "Loading the companies to export failed:" << error.what();
         return {};
@@ -48,13 +48,13 @@ PasswordField* passwordField(const QString& name) {
 
 } // namespace
 
-BundleExportDialog::BundleExportDialog(QWidget* parent)
+BundleExportDialog::BundleExportDialog(SqliteConnection& connection, QWidget* parent)
     : BundleDialog(
           QStringLiteral("Export Company Bundle"),
           QStringLiteral("UK GDPR Notice: This bundle contains personal data. Ensure you have a lawful "
                          "basis for exporting it and that the file is stored securely."),
           QStringLiteral("Export Bundle"), QSize(500, 600), parent),
-      m_companies(new BundleCompanyCheckModel(loadCompanies(), this)) {
+      m_connection(connection), m_companies(new BundleCompanyCheckModel(loadCompanies(connection), this)) {
     setObjectName(QStringLiteral("bundle-export-dialog"));
     setMinimumWidth(kMinimumWidth);
     content()->addWidget(
@@ -134,7 +134,7 @@ void BundleExportDialog::exportTo(const QString& path) {
     nlohmann::ordered_json document;
     try {
         // The database belongs to this thread; only the encryption and the write go to the worker.
-        document = BundleService::gatherExport(m_companies->tickedIds());
+        document = BundleService::gatherExport(m_connection, m_companies->tickedIds());
     } catch (const std::exception& error) {
         finishExport(errorMessage(error));
         return;

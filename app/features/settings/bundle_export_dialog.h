@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/sqlite_connection.h"
 #include "features/settings/bundle_dialog.h"
 #include "features/settings/data_management_file_choosers.h"
 
@@ -20,7 +21,7 @@ class BundleExportDialog final : public BundleDialog {
 public:
     static constexpr int kMinimumPasswordLength = 8;
 
-    explicit BundleExportDialog(QWidget* parent = nullptr);
+    explicit BundleExportDialog(SqliteConnection& connection, QWidget* parent = nullptr);
 
     void setSaveFileChooser(SaveFileChooser chooser);
     QListView* companyList() const { return m_list; }
@@ -36,6 +37,7 @@ private:
     void exportTo(const QString& path);
     void finishExport(const std::optional<QString>& error);
 
+    SqliteConnection& m_connection;
     BundleCompanyCheckModel* m_companies;
     QListView* m_list = nullptr;
     PasswordField* m_password = nullptr;

@@ -35,12 +35,12 @@ QWidget* page(const QList<QWidget*>& widgets, int stretchIndex = -1) {
 
 } // namespace
 
-BundleImportDialog::BundleImportDialog(const QString& path, QWidget* parent)
+BundleImportDialog::BundleImportDialog(SqliteConnection& connection, const QString& path, QWidget* parent)
     : BundleDialog(QStringLiteral("Import Company Bundle"),
                    QStringLiteral("UK GDPR Notice: Importing adds personal data to your database. Ensure you "
                                   "have a lawful basis for processing this data."),
                    QStringLiteral("Unlock Bundle"), QSize(540, 560), parent),
-      m_path(path) {
+      m_connection(connection), m_path(path) {
     setObjectName(QStringLiteral("bundle-import-dialog"));
     setMinimumWidth(kMinimumWidth);
     auto* file = dialogText(QStringLiteral("File: ") + QFileInfo(path).fileName(), AppTheme::TextStyle::Body);
@@ -113,7 +113,7 @@ void BundleImportDialog::importData() {
     setBusy(true);
     repaint(); // show the busy state before the import holds the thread
     try {
-        m_importedEmployees = BundleService::importBundle(m_preview->document);
+        m_importedEmployees = BundleService::importBundle(m_connection, m_preview->document);
     } catch (const std::exception& error) {
         setBusy(false);
         showError(QStringLiteral("Import failed: ") + errorMessage(error));

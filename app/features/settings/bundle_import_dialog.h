@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bundle/bundle_preview.h"
+#include "core/database/sqlite_connection.h"
 #include "features/settings/bundle_dialog.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ class BundleImportDialog final : public BundleDialog {
     Q_OBJECT
 
 public:
-    explicit BundleImportDialog(const QString& path, QWidget* parent = nullptr);
+    BundleImportDialog(SqliteConnection& connection, const QString& path, QWidget* parent = nullptr);
 
     bool isUnlocked() const { return m_preview.has_value(); }
     int importedEmployees() const { return m_importedEmployees; }
@@ -32,6 +33,7 @@ private:
     void showPreview(BundlePreview preview);
     void importData();
 
+    SqliteConnection& m_connection;
     QString m_path;
     PasswordField* m_password = nullptr;
     BundlePreviewTable* m_table = nullptr;

@@ -1,12 +1,11 @@
 #include "features/settings/data_management_queries.h"
 
-#include "core/database/database_helper.h"
 #include "core/models/row_reader.h"
 
 namespace vexlow::data_management_queries {
 
-QList<CompanyChoice> exportableCompanies() {
-    const Rows rows = DatabaseHelper::instance().database().query(
+QList<CompanyChoice> exportableCompanies(SqliteConnection& connection) {
+    const Rows rows = connection.query(
         QStringLiteral("SELECT id, name, trading_name FROM companies WHERE is_active = 1 ORDER BY name ASC"));
     QList<CompanyChoice> choices;
     choices.reserve(rows.size());
@@ -18,9 +17,8 @@ QList<CompanyChoice> exportableCompanies() {
     return choices;
 }
 
-void deleteCompany(qint64 companyId) {
-    DatabaseHelper::instance().database().execute(QStringLiteral("DELETE FROM companies WHERE id = ?"),
-                                                  {QVariant::fromValue(companyId)});
+void deleteCompany(SqliteConnection& connection, qint64 companyId) {
+    connection.execute(QStringLiteral("DELETE FROM companies WHERE id = ?"), {QVariant::fromValue(companyId)});
 }
 
 } // namespace vexlow::data_management_queries

@@ -188,7 +188,7 @@ void DataManagementTab::exportEmployeesCsv() {
     if (path.isEmpty())
         return;
     try {
-        const int rows = EmployeeCsvExport::exportTo(companyId, path);
+        const int rows = EmployeeCsvExport::exportTo(m_context.database(), companyId, path);
         notify(QStringLiteral("Exported ") + employeeCount(rows) + QStringLiteral(" to CSV"));
     } catch (const std::exception& error) {
         notify(QStringLiteral("Export failed: ") + errorMessage(error));
@@ -196,7 +196,7 @@ void DataManagementTab::exportEmployeesCsv() {
 }
 
 void DataManagementTab::exportBundle() {
-    QPointer<BundleExportDialog> dialog = new BundleExportDialog(this);
+    QPointer<BundleExportDialog> dialog = new BundleExportDialog(m_context.database(), this);
     dialog->setSaveFileChooser(m_chooseSaveFile);
     const bool exported = dialog->exec() == QDialog::Accepted;
     if (!dialog)
@@ -210,7 +210,7 @@ void DataManagementTab::importBundle() {
     const QString path = m_chooseOpenFile(this, QStringLiteral("Select Company Bundle (.vxbundle)"));
     if (path.isEmpty())
         return;
-    QPointer<BundleImportDialog> dialog = new BundleImportDialog(path, this);
+    QPointer<BundleImportDialog> dialog = new BundleImportDialog(m_context.database(), path, this);
     const bool imported = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return; // the tab, and the dialog with it, went away meanwhile
@@ -239,7 +239,7 @@ void DataManagementTab::deleteCurrentCompany() {
             QStringLiteral("Delete")))
         return;
     try {
-        data_management_queries::deleteCompany(companyId);
+        data_management_queries::deleteCompany(m_context.database(), companyId);
     } catch (const std::exception& error) {
         notify(QStringLiteral("Delete failed: ") + errorMessage(error));
         return;

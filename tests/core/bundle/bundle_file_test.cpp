@@ -95,7 +95,7 @@ TEST_F(BundleFileTest, KeyDerivationIsPbkdf2WithHmacSha256) {
 
 TEST_F(BundleFileTest, AnIndependentReaderFindsTheLayoutAndTheCompactDocument) {
     seedCompanies();
-    const Json document = BundleService::gatherExport({9});
+    const Json document = BundleService::gatherExport(db(), {9});
     const QString bundle = filePath(QStringLiteral("export.vxbundle"));
     BundleService::writeBundle(document, bundle, kPassword);
 
@@ -126,7 +126,7 @@ TEST_F(BundleFileTest, AFileFromAnIndependentWriterImports) {
     const BundlePreview preview = BundleService::decryptBundle(bundle, kPassword);
     ASSERT_EQ(preview.companies.size(), 1);
     EXPECT_EQ(preview.companies[0].displayName, QStringLiteral("Handmade Ltd"));
-    EXPECT_EQ(BundleService::importBundle(preview.document), 1);
+    EXPECT_EQ(BundleService::importBundle(db(), preview.document), 1);
     EXPECT_EQ(count(QStringLiteral(
                   "SELECT COUNT(*) FROM employee_bonuses b JOIN employment_records r ON "
                   "r.id = b.employment_record_id JOIN companies c ON c.id = b.company_id "
@@ -156,7 +156,7 @@ TEST_F(BundleFileTest, AbsurdlyDeepOrWideDocumentsAreRefusedLikeDamage) {
 TEST_F(BundleFileTest, AWrongPasswordIsRefusedLikeDamage) {
     seedCompanies();
     const QString bundle = filePath(QStringLiteral("locked.vxbundle"));
-    BundleService::exportCompanies({7}, bundle, kPassword);
+    BundleService::exportCompanies(db(), {7}, bundle, kPassword);
     for (const QString& password : {QStringLiteral("pässwörd£ 2025"), QString()})
         EXPECT_EQ(messageOf([&] { BundleService::decryptBundle(bundle, password); }),
                   QString::fromUtf8(kUnreadable));
@@ -166,7 +166,7 @@ TEST_F(BundleFileTest, AWrongPasswordIsRefusedLikeDamage) {
 TEST_F(BundleFileTest, DamagedFilesFailWithTheirMessageAndStoreNothing) {
     seedCompanies();
     const QString good = filePath(QStringLiteral("good.vxbundle"));
-    BundleService::exportCompanies({7, 9}, good, kPassword);
+    BundleService::exportCompanies(db(), {7, 9}, good, kPassword);
     const QByteArray original = readFile(good);
     const quint32 length = qFromBigEndian<quint32>(original.constData() + 41);
     ASSERT_GE(length, 48u) << "three cipher blocks at least";
@@ -206,7 +206,7 @@ TEST_F(BundleFileTest, DamagedFilesFailWithTheirMessageAndStoreNothing) {
         const qint64 companiesBefore = rowsIn("companies");
         const qint64 auditBefore = rowsIn("audit_log");
 
-        EXPECT_EQ(messageOf([&] { BundleService::importBundleFile(bundle, kPassword); }),
+        EXPECT_EQ(messageOf([&] { BundleService::importBundleFile(db(), bundle, kPassword); }),
                   QString::fromUtf8(c.message));
         const bool stored = c.message == kNoError;
         EXPECT_EQ(rowsIn("companies"), companiesBefore + (stored ? 2 : 0));
@@ -219,7 +219,7 @@ TEST_F(BundleFileTest, PathsThatCannotBeReadOrWrittenFailWithoutLeavingAFile) {
     const QString intoMissingFolder = filePath(QStringLiteral("no/such/folder/out.vxbundle"));
     for (const QString& message :
          {messageOf([&] { BundleService::decryptBundle(absent, kPassword); }),
-          messageOf([&] { BundleService::exportCompanies({}, intoMissingFolder, kPassword); })}) {
+          messageOf([&] { BundleService::exportCompanies(db(), {}, intoMissingFolder, kPassword); })}) {
         EXPECT_FALSE(message.isEmpty());
         EXPECT_NE(message, QString::fromUtf8(kNoError));
     }

@@ -89,12 +89,7 @@ void stripRenewed(Json& value) {
 
 void BundleFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
-}
-
-SqliteConnection& BundleFixture::db() {
-    return DatabaseHelper::instance().database();
+    DatabaseFixture::SetUp();
 }
 
 void BundleFixture::seedCompanies() {
@@ -107,14 +102,6 @@ QString BundleFixture::moveDatabaseAside() {
     const QString kept = filePath(QStringLiteral("source.db"));
     EXPECT_TRUE(QFile::rename(helper.getDatabasePath(), kept));
     return kept;
-}
-
-qint64 BundleFixture::count(const QString& sql, const QVariantList& params) {
-    return firstIntValue(db().query(sql, params)).value_or(-1);
-}
-
-qint64 BundleFixture::rowsIn(const char* table) {
-    return count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
 }
 
 QString BundleFixture::lastAuditNotes(const QString& action) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
+#include "support/database_fixture.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,11 +14,10 @@ namespace vexlow::test {
 using Json = nlohmann::ordered_json;
 
 // A fresh application database per test and a temporary folder for bundle files.
-class BundleFixture : public ::testing::Test {
+class BundleFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
 
-    static SqliteConnection& db();
     // Alder (7, a logo and a trading name) with Ann (two pay versions, a bonus on the older one, sickness,
     // a note, a document, a photo), Ben, the subcontractor Sparks, a project with both kinds of assignment
     // and a note, defaults and a quick calculation; Birch (9) with Cara; Cedar (11) with nothing.
@@ -27,8 +26,6 @@ protected:
     // empty one in its place; returns the kept file's path.
     QString moveDatabaseAside();
 
-    static qint64 count(const QString& sql, const QVariantList& params = {});
-    static qint64 rowsIn(const char* table);
     // Notes of the newest audit row of the action, empty when there is none.
     static QString lastAuditNotes(const QString& action);
 

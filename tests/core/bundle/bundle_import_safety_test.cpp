@@ -65,7 +65,7 @@ TEST_F(BundleImportSafetyTest, KeysThatAreNotColumnsAreIgnoredNotExecuted) {
     writeFile(bundle, bundle_codec::seal(documentWith(Json::array({entry})), QStringLiteral("pw"),
                                          bundle_crypto::kKeyDerivationIterations));
 
-    EXPECT_EQ(BundleService::importBundleFile(bundle, QStringLiteral("pw")), 1);
+    EXPECT_EQ(BundleService::importBundleFile(db(), bundle, QStringLiteral("pw")), 1);
     EXPECT_EQ(rowsIn("companies"), companiesBefore + 1);
     EXPECT_EQ(rowsIn("employees"), employeesBefore + 1);
     EXPECT_EQ(
@@ -117,11 +117,11 @@ TEST_F(BundleImportSafetyTest, ABadPartFailsTheWholeImportWithNothingStored) {
         const qint64 companiesBefore = rowsIn("companies");
         const qint64 auditBefore = rowsIn("audit_log");
 
-        EXPECT_EQ(messageOf([&] { BundleService::importBundle(document); }), QString::fromUtf8(c.message));
+        EXPECT_EQ(messageOf([&] { BundleService::importBundle(db(), document); }), QString::fromUtf8(c.message));
         EXPECT_EQ(rowsIn("companies"), companiesBefore);
         EXPECT_EQ(rowsIn("audit_log"), auditBefore);
     }
-    EXPECT_EQ(BundleService::importBundle(good), 1) << "the undamaged document imports";
+    EXPECT_EQ(BundleService::importBundle(db(), good), 1) << "the undamaged document imports";
 }
 
 // Rows whose employment record, employee or subcontractor is not in the bundle cannot be linked here:
@@ -140,7 +140,7 @@ TEST_F(BundleImportSafetyTest, RowsWhoseReferenceIsNotInTheBundleAreSkipped) {
          Json::array({assignment("subcontractor_id", 3), assignment("subcontractor_id", 888)})},
         {"notes", Json::array()}});
 
-    EXPECT_EQ(BundleService::importBundle(documentWith(Json::array({entry}))), 2);
+    EXPECT_EQ(BundleService::importBundle(db(), documentWith(Json::array({entry}))), 2);
     // Gil's own record keeps its bonus; one pointing nowhere and one at Hal's record are left out.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employee_bonuses b JOIN employment_records r ON "
                                    "r.id = b.employment_record_id AND r.employee_id = b.employee_id "

@@ -39,12 +39,12 @@ using BundleRoundTripTest = BundleFixture;
 TEST_F(BundleRoundTripTest, TwoCompaniesCrossToAnotherDatabaseWithEveryLinkRemapped) {
     seedCompanies();
     const QString bundle = filePath(QStringLiteral("two.vxbundle"));
-    BundleService::exportCompanies({7, 9}, bundle, kPassword);
+    BundleService::exportCompanies(db(), {7, 9}, bundle, kPassword);
     SqliteConnection source = SqliteConnection::open(moveDatabaseAside());
     db().execute(QStringLiteral("INSERT INTO companies (name) VALUES ('Already here Ltd')"));
 
     const BundlePreview preview = BundleService::decryptBundle(bundle, kPassword);
-    EXPECT_EQ(BundleService::importBundle(preview.document), 3);
+    EXPECT_EQ(BundleService::importBundle(db(), preview.document), 3);
 
     const Rows companies =
         db().query(QStringLiteral("SELECT id, name, logo_path FROM companies WHERE id > 1 ORDER BY id"));
@@ -54,7 +54,7 @@ TEST_F(BundleRoundTripTest, TwoCompaniesCrossToAnotherDatabaseWithEveryLinkRemap
     EXPECT_EQ(newIds, (QList<qint64>{2, 3}));
     for (const Row& company : companies)
         EXPECT_TRUE(company.value(QStringLiteral("logo_path")).isNull());
-    EXPECT_EQ(comparableForm(BundleService::gatherExport(newIds)),
+    EXPECT_EQ(comparableForm(BundleService::gatherExport(db(), newIds)),
               comparableForm(gatherBundleDocument(source, {7, 9}, QDateTime::currentDateTime())));
 
     // Ann's bonus belonged to her older pay version; it must point at the copy of that version.
@@ -81,7 +81,7 @@ TEST_F(BundleRoundTripTest, TwoCompaniesCrossToAnotherDatabaseWithEveryLinkRemap
 // What the export writes decrypts to the very document it gathered, in the documented key order.
 TEST_F(BundleRoundTripTest, TheFileHoldsTheGatheredDocumentInItsKeyOrder) {
     seedCompanies();
-    const Json gathered = BundleService::gatherExport({7, 999, 11});
+    const Json gathered = BundleService::gatherExport(db(), {7, 999, 11});
     const QString bundle = filePath(QStringLiteral("ordered.vxbundle"));
     BundleService::writeBundle(gathered, bundle, kPassword);
 
@@ -132,9 +132,9 @@ TEST_F(BundleRoundTripTest, ImportWritesOneAuditRowCountingCompaniesAndEmployees
         SCOPED_TRACE(c.notes);
         const qint64 companiesBefore = rowsIn("companies");
         const QString bundle = filePath(QStringLiteral("notes.vxbundle"));
-        BundleService::exportCompanies(c.companyIds, bundle, kPassword);
+        BundleService::exportCompanies(db(), c.companyIds, bundle, kPassword);
 
-        EXPECT_EQ(BundleService::importBundleFile(bundle, kPassword), c.employees);
+        EXPECT_EQ(BundleService::importBundleFile(db(), bundle, kPassword), c.employees);
         EXPECT_EQ(rowsIn("companies"), companiesBefore + c.companyIds.size());
         EXPECT_EQ(lastAuditNotes(QStringLiteral("bundle_import")), QString::fromUtf8(c.notes));
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE action = 'bundle_import' AND "
@@ -146,7 +146,7 @@ TEST_F(BundleRoundTripTest, ImportWritesOneAuditRowCountingCompaniesAndEmployees
 // A fresh salt and initialisation vector for every export: the same data never gives the same file.
 TEST_F(BundleRoundTripTest, TwoExportsOfTheSameDataDiffer) {
     seedCompanies();
-    const Json document = BundleService::gatherExport({9});
+    const Json document = BundleService::gatherExport(db(), {9});
     const QString first = filePath(QStringLiteral("first.vxbundle"));
     const QString second = filePath(QStringLiteral("second.vxbundle"));
     BundleService::writeBundle(document, first, kPassword);

@@ -93,7 +93,7 @@ TEST_F(EmployeeCsvExportFileTest, WritesActiveEmployeesWithACurrentRecordAtTheCo
     const QString path = folder.filePath(QStringLiteral("alder.csv"));
     writeFile(path, "an older export");
 
-    EXPECT_EQ(EmployeeCsvExport::exportTo(alder, path), 3);
+    EXPECT_EQ(EmployeeCsvExport::exportTo(database(), alder, path), 3);
 
     const QByteArray expected =
         kHeader + "\r\n" +
@@ -108,7 +108,7 @@ TEST_F(EmployeeCsvExportFileTest, UnwritablePathFailsWithTheReason) {
     const qint64 alder = insertCompany(QStringLiteral("Alder Construction Ltd"));
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("missing/alder.csv"));
-    EXPECT_THROW(EmployeeCsvExport::exportTo(alder, path), InvalidArgumentError);
+    EXPECT_THROW(EmployeeCsvExport::exportTo(database(), alder, path), InvalidArgumentError);
     EXPECT_TRUE(fileBytes(path).isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "legacy_schema_fixture.h"
 #include "schema_snapshot_fixture.h"
 
+#include "core/database/audit_writer.h"
 #include "core/database/database_helper.h"
 #include "core/errors.h"
 #include "core/utils/date_time.h"
@@ -96,7 +97,7 @@ TEST_F(DatabaseHelperTest, FailedUpgradeLeavesTheFileAsItWasAndIsRetried) {
     EXPECT_EQ(columnLines(repaired, QStringLiteral("employee_sickness")).size(), 15u);
 }
 
-TEST_F(DatabaseHelperTest, LogAuditWritesOneRowStampedWithLocalTime) {
+TEST_F(DatabaseHelperTest, AuditWriterWritesOneRowStampedWithLocalTime) {
     struct Case {
         std::optional<qint64> companyId;
         std::optional<QString> notes;
@@ -106,8 +107,7 @@ TEST_F(DatabaseHelperTest, LogAuditWritesOneRowStampedWithLocalTime) {
     for (const Case& c : cases) {
         database.executeScript(QStringLiteral("DELETE FROM audit_log"));
         const QString before = toIsoLocal(QDateTime::currentDateTime());
-        helper().logAudit(QStringLiteral("create"), 42, QStringLiteral("employee"), c.companyId, nullptr,
-                          c.notes);
+        writeAudit(database, {QStringLiteral("create"), QStringLiteral("employee"), 42, c.companyId, c.notes});
         const QString after = toIsoLocal(QDateTime::currentDateTime());
 
         const Rows rows = database.query(QStringLiteral("SELECT * FROM audit_log"));
@@ -126,7 +126,7 @@ TEST_F(DatabaseHelperTest, LogAuditWritesOneRowStampedWithLocalTime) {
     }
 }
 
-TEST_F(DatabaseHelperTest, LogAuditOnAnExecutorJoinsItsTransaction) {
+TEST_F(DatabaseHelperTest, AuditWriterJoinsTheTransactionOfItsConnection) {
     QTemporaryDir dir;
     SqliteConnection executor = SqliteConnection::open(dir.filePath(QStringLiteral("other.db")));
     prepareSchema(executor);
@@ -134,7 +134,7 @@ TEST_F(DatabaseHelperTest, LogAuditOnAnExecutorJoinsItsTransaction) {
     for (const bool commit : {false, true}) {
         SCOPED_TRACE(commit);
         Transaction transaction(executor, Transaction::Mode::Immediate);
-        helper().logAudit(QStringLiteral("delete"), 3, QStringLiteral("project"), 1, &executor);
+        writeAudit(executor, {QStringLiteral("delete"), QStringLiteral("project"), 3, 1, std::nullopt});
         if (commit)
             transaction.commit();
     }

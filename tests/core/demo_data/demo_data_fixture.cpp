@@ -7,23 +7,6 @@
 
 namespace vexlow::test {
 
-void DemoDataFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
-}
-
-SqliteConnection& DemoDataFixture::db() {
-    return DatabaseHelper::instance().database();
-}
-
-qint64 DemoDataFixture::scalar(const QString& sql, const QVariantList& params) {
-    return firstIntValue(db().query(sql, params)).value_or(-1);
-}
-
-qint64 DemoDataFixture::rowCount(const char* table) {
-    return scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromUtf8(table)));
-}
-
 Row DemoDataFixture::settings() {
     return db().query(QStringLiteral("SELECT * FROM app_settings ORDER BY id LIMIT 1")).value(0);
 }
@@ -62,7 +45,7 @@ qint64 DemoDataFixture::addProject(qint64 companyId, const QString& name) {
 }
 
 qint64 DemoDataFixture::idByColumn(const char* table, const char* column, const QString& value) {
-    return scalar(QStringLiteral("SELECT id FROM %1 WHERE %2 = ?")
+    return count(QStringLiteral("SELECT id FROM %1 WHERE %2 = ?")
                       .arg(QString::fromUtf8(table), QString::fromUtf8(column)),
                   {value});
 }

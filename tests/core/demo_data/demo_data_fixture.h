@@ -1,21 +1,15 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
+#include "support/database_fixture.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 namespace vexlow::test {
 
-// A fresh database file per test, reached through DatabaseHelper as the service's callers reach it.
-class DemoDataFixture : public ::testing::Test {
-protected:
-    void SetUp() override;
-
+// A fresh database file per test, with the lookups the demo data checks share.
+class DemoDataFixture : public DatabaseFixture {
 public:
-    static SqliteConnection& db();
-    static qint64 scalar(const QString& sql, const QVariantList& params = {});
-    static qint64 rowCount(const char* table);
     static Row settings();
     static QList<qint64> idsOf(const char* table);
 

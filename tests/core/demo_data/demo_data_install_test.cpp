@@ -19,24 +19,24 @@ const std::pair<const char*, qint64> kInstalledCounts[] = {
 
 void expectNothingInstalled() {
     for (const auto& [table, expected] : kInstalledCounts)
-        EXPECT_EQ(DemoDataFixture::rowCount(table), 0) << table;
+        EXPECT_EQ(DemoDataFixture::rowsIn(table), 0) << table;
 }
 
 TEST_F(DemoDataInstallTest, StoresTheWholeSetAndRecordsItsIdsInCreationOrder) {
-    DemoDataService::install();
+    DemoDataService::install(db());
 
     for (const auto& [table, expected] : kInstalledCounts)
-        EXPECT_EQ(rowCount(table), expected) << table;
+        EXPECT_EQ(rowsIn(table), expected) << table;
     const Row stored = settings();
     EXPECT_EQ(stored.value(QStringLiteral("demo_data_installed")).toLongLong(), 1);
     EXPECT_EQ(storedIds(stored.value(QStringLiteral("demo_company_ids"))), idsOf("companies"));
     EXPECT_EQ(storedIds(stored.value(QStringLiteral("demo_employee_ids"))), idsOf("employees"));
     EXPECT_EQ(storedIds(stored.value(QStringLiteral("demo_subcontractor_ids"))), idsOf("subcontractors"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM audit_log")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log")), 0);
 }
 
 TEST_F(DemoDataInstallTest, EmployeesAreNumberedAcrossCompaniesAndReuseTheThirtyNames) {
-    DemoDataService::install();
+    DemoDataService::install(db());
 
     struct Expected {
         const char* employeeNumber;
@@ -81,11 +81,11 @@ TEST_F(DemoDataInstallTest, EmployeesAreNumberedAcrossCompaniesAndReuseTheThirty
     const QStringList first = nameOf("APX001");
     EXPECT_EQ(first.at(2), first.at(0).toLower() + QLatin1Char('.') + first.at(1).toLower() +
                                QStringLiteral("@vexlow-demo.example"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT ni_number) FROM employees")), 100);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT ni_number) FROM employees")), 100);
 }
 
 TEST_F(DemoDataInstallTest, EmploymentRecordsFollowTheRole) {
-    DemoDataService::install();
+    DemoDataService::install(db());
 
     struct Expected {
         const char* employeeNumber;
@@ -128,13 +128,13 @@ TEST_F(DemoDataInstallTest, EmploymentRecordsFollowTheRole) {
         EXPECT_LT(birth, expected.apprentice ? QStringLiteral("2008") : QStringLiteral("1996"))
             << birth.toStdString();
     }
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM employment_records WHERE is_apprentice = 1 "
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employment_records WHERE is_apprentice = 1 "
                                     "AND start_date <> '2024-09-01T00:00:00.000'")),
               0);
 }
 
 TEST_F(DemoDataInstallTest, SubcontractorsAreLinkedToTheirCompaniesOnTheirTerms) {
-    DemoDataService::install();
+    DemoDataService::install(db());
 
     const Rows rows = db().query(QStringLiteral(
         "SELECT s.entity_type, l.trade, l.rate_type, l.rate_amount, l.pay_period, l.vat_rate, "
@@ -160,17 +160,17 @@ TEST_F(DemoDataInstallTest, SubcontractorsAreLinkedToTheirCompaniesOnTheirTerms)
         EXPECT_DOUBLE_EQ(row.value(QStringLiteral("vat_rate")).toDouble(), 20.0);
     }
     EXPECT_EQ(actual, expected);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM subcontractors WHERE entity_type = 'sole_trader' "
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM subcontractors WHERE entity_type = 'sole_trader' "
                                     "AND (first_name IS NULL OR last_name IS NULL)")),
               0);
     EXPECT_EQ(
-        scalar(QStringLiteral("SELECT COUNT(*) FROM subcontractors WHERE entity_type = 'limited_company' "
+        count(QStringLiteral("SELECT COUNT(*) FROM subcontractors WHERE entity_type = 'limited_company' "
                               "AND (business_name IS NULL OR first_name IS NOT NULL)")),
         0);
 }
 
 TEST_F(DemoDataInstallTest, ProjectsCarryTheirCompanysPrefixAndNumbering) {
-    DemoDataService::install();
+    DemoDataService::install(db());
 
     const QStringList threeProjects{QStringLiteral("-2024-001"), QStringLiteral("-2024-002"),
                                     QStringLiteral("-2025-001")};
@@ -198,7 +198,7 @@ TEST_F(DemoDataInstallTest, ProjectsCarryTheirCompanysPrefixAndNumbering) {
     }
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(
-        scalar(QStringLiteral("SELECT COUNT(*) FROM projects WHERE status NOT IN ('completed', 'active') "
+        count(QStringLiteral("SELECT COUNT(*) FROM projects WHERE status NOT IN ('completed', 'active') "
                               "OR client_name IS NULL OR quoted_value IS NULL OR start_date IS NULL "
                               "OR expected_end_date < start_date")),
         0);
@@ -209,37 +209,37 @@ TEST_F(DemoDataInstallTest, AFailureHalfwayLeavesNothingAndALaterInstallSucceeds
                                       "WHEN NEW.project_number = 'BCE-2025-001' "
                                       "BEGIN SELECT RAISE(ABORT, 'blocked by test'); END;"));
 
-    EXPECT_THROW(DemoDataService::install(), DatabaseError);
+    EXPECT_THROW(DemoDataService::install(db()), DatabaseError);
 
     expectNothingInstalled();
     const Row stored = settings();
     EXPECT_EQ(stored.value(QStringLiteral("demo_data_installed")).toLongLong(), 0);
     EXPECT_TRUE(stored.value(QStringLiteral("demo_company_ids")).isNull());
-    EXPECT_FALSE(DemoDataService::hasAnyDemoData());
+    EXPECT_FALSE(DemoDataService::hasAnyDemoData(db()));
 
     db().executeScript(QStringLiteral("DROP TRIGGER block_last_project;"));
-    DemoDataService::install();
-    EXPECT_EQ(rowCount("projects"), 28);
+    DemoDataService::install(db());
+    EXPECT_EQ(rowsIn("projects"), 28);
 }
 
 TEST_F(DemoDataInstallTest, ASecondInstallIsRefusedAndAddsNothing) {
-    DemoDataService::install();
+    DemoDataService::install(db());
     const QVariant recorded = settings().value(QStringLiteral("demo_employee_ids"));
 
-    EXPECT_THROW(DemoDataService::install(), StateError);
+    EXPECT_THROW(DemoDataService::install(db()), StateError);
 
     for (const auto& [table, expected] : kInstalledCounts)
-        EXPECT_EQ(rowCount(table), expected) << table;
+        EXPECT_EQ(rowsIn(table), expected) << table;
     EXPECT_EQ(settings().value(QStringLiteral("demo_employee_ids")), recorded);
 }
 
 TEST_F(DemoDataInstallTest, WithoutASettingsRowNothingIsInstalledOrRemoved) {
     db().execute(QStringLiteral("DELETE FROM app_settings"));
 
-    EXPECT_FALSE(DemoDataService::hasAnyDemoData());
-    EXPECT_THROW(DemoDataService::install(), StateError);
+    EXPECT_FALSE(DemoDataService::hasAnyDemoData(db()));
+    EXPECT_THROW(DemoDataService::install(db()), StateError);
     expectNothingInstalled();
-    EXPECT_NO_THROW(DemoDataService::remove());
+    EXPECT_NO_THROW(DemoDataService::remove(db()));
 }
 
 } // namespace

@@ -20,8 +20,8 @@ TEST_F(DemoDataRemoveTest, DeletesTheDemoSetAndSparesTheUsersOwnData) {
     const qint64 ownCompany = addCompany(QStringLiteral("Hartley & Sons Ltd"), QStringLiteral("12340003"));
     const qint64 ownEmployee = addEmployee(QStringLiteral("Rosa"), QStringLiteral("Hartley"));
     const qint64 ownSubcontractor = addSubcontractor(QStringLiteral("Hartley Skips Ltd"));
-    DemoDataService::install();
-    EXPECT_TRUE(DemoDataService::hasAnyDemoData());
+    DemoDataService::install(db());
+    EXPECT_TRUE(DemoDataService::hasAnyDemoData(db()));
 
     // Ties between the two sets: the user's employee also works at a demo company, and demo people are
     // assigned to the user's own project, references that would otherwise block the deletion.
@@ -45,7 +45,7 @@ TEST_F(DemoDataRemoveTest, DeletesTheDemoSetAndSparesTheUsersOwnData) {
                        "company_id, assigned_from) VALUES (?, ?, ?, '2025-01-06')"),
         {ownProject, demoSubcontractor, ownCompany});
 
-    DemoDataService::remove();
+    DemoDataService::remove(db());
 
     EXPECT_EQ(idsOf("companies"), QList<qint64>{ownCompany});
     EXPECT_EQ(idsOf("employees"), QList<qint64>{ownEmployee});
@@ -53,60 +53,60 @@ TEST_F(DemoDataRemoveTest, DeletesTheDemoSetAndSparesTheUsersOwnData) {
     EXPECT_EQ(idsOf("projects"), QList<qint64>{ownProject});
     for (const char* table : {"company_defaults", "employment_records", "subcontractor_company_links",
                               "project_employee_assignments", "project_subcontractor_assignments"})
-        EXPECT_EQ(rowCount(table), 0) << table;
+        EXPECT_EQ(rowsIn(table), 0) << table;
     expectInstallRecordCleared();
-    EXPECT_FALSE(DemoDataService::hasAnyDemoData());
+    EXPECT_FALSE(DemoDataService::hasAnyDemoData(db()));
 }
 
 TEST_F(DemoDataRemoveTest, WithoutRecordedIdsOnlyCompaniesWithADemoNumberAndNameAreRemoved) {
-    DemoDataService::install();
+    DemoDataService::install(db());
     db().execute(QStringLiteral("UPDATE app_settings SET demo_data_installed = 0, demo_company_ids = NULL, "
                                 "demo_employee_ids = '', demo_subcontractor_ids = NULL"));
     const qint64 ownCompany = addCompany(QStringLiteral("Hartley & Sons Ltd"), QStringLiteral("12340003"));
-    EXPECT_TRUE(DemoDataService::hasAnyDemoData());
+    EXPECT_TRUE(DemoDataService::hasAnyDemoData(db()));
 
-    DemoDataService::remove();
+    DemoDataService::remove(db());
 
     EXPECT_EQ(idsOf("companies"), QList<qint64>{ownCompany});
     for (const char* table :
          {"company_defaults", "employment_records", "subcontractor_company_links", "projects"})
-        EXPECT_EQ(rowCount(table), 0) << table;
+        EXPECT_EQ(rowsIn(table), 0) << table;
     // People cannot be told apart from the user's own without recorded ids, so they stay.
-    EXPECT_EQ(rowCount("employees"), 100);
-    EXPECT_EQ(rowCount("subcontractors"), 5);
+    EXPECT_EQ(rowsIn("employees"), 100);
+    EXPECT_EQ(rowsIn("subcontractors"), 5);
     expectInstallRecordCleared();
-    EXPECT_FALSE(DemoDataService::hasAnyDemoData());
+    EXPECT_FALSE(DemoDataService::hasAnyDemoData(db()));
 }
 
 TEST_F(DemoDataRemoveTest, UsersCompanyWithADemoNumberIsNotTakenForDemoData) {
     const qint64 ownCompany = addCompany(QStringLiteral("Hartley & Sons Ltd"), QStringLiteral("12340001"));
-    EXPECT_FALSE(DemoDataService::hasAnyDemoData());
+    EXPECT_FALSE(DemoDataService::hasAnyDemoData(db()));
 
-    DemoDataService::remove();
+    DemoDataService::remove(db());
     EXPECT_EQ(idsOf("companies"), QList<qint64>{ownCompany});
 
     // A company that carries a demo company's name and number is recognised.
     addCompany(QStringLiteral("Apexline Roofing Ltd"), QStringLiteral("12340001"));
-    EXPECT_TRUE(DemoDataService::hasAnyDemoData());
+    EXPECT_TRUE(DemoDataService::hasAnyDemoData(db()));
 }
 
 TEST_F(DemoDataRemoveTest, AFailingDeletionUndoesTheWholeRemoval) {
-    DemoDataService::install();
+    DemoDataService::install(db());
     const Row recorded = settings();
     db().executeScript(QStringLiteral("CREATE TRIGGER keep_subcontractors BEFORE DELETE ON subcontractors "
                                       "BEGIN SELECT RAISE(ABORT, 'blocked by test'); END;"));
 
-    EXPECT_THROW(DemoDataService::remove(), DatabaseError);
+    EXPECT_THROW(DemoDataService::remove(db()), DatabaseError);
 
-    EXPECT_EQ(rowCount("companies"), 10);
-    EXPECT_EQ(rowCount("employees"), 100);
-    EXPECT_EQ(rowCount("projects"), 28);
+    EXPECT_EQ(rowsIn("companies"), 10);
+    EXPECT_EQ(rowsIn("employees"), 100);
+    EXPECT_EQ(rowsIn("projects"), 28);
     EXPECT_EQ(settings(), recorded);
 
     db().executeScript(QStringLiteral("DROP TRIGGER keep_subcontractors;"));
-    DemoDataService::remove();
-    EXPECT_EQ(rowCount("subcontractors"), 0);
-    EXPECT_FALSE(DemoDataService::hasAnyDemoData());
+    DemoDataService::remove(db());
+    EXPECT_EQ(rowsIn("subcontractors"), 0);
+    EXPECT_FALSE(DemoDataService::hasAnyDemoData(db()));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "employee_save_fixture.h"
+#include "support/employee_save_fixture.h"
 
 #include "core/errors.h"
 #include "core/files/photo_store.h"

@@ -11,16 +11,11 @@
 namespace vexlow::test {
 
 void HistoryFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
+    DatabaseFixture::SetUp();
     db().execute(QStringLiteral("INSERT INTO companies (name) VALUES ('Acme Builders')"));
     m_companyId = db().lastInsertId();
     db().execute(QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES ('Ada', 'Stone')"));
     m_employeeId = db().lastInsertId();
-}
-
-SqliteConnection& HistoryFixture::db() {
-    return DatabaseHelper::instance().database();
 }
 
 EmploymentRecord HistoryFixture::version(double payRate, const QDate& effective, bool isCurrent) const {
@@ -38,16 +33,6 @@ qint64 HistoryFixture::addBonus(qint64 recordId, bool isCurrent) {
                        "bonus_amount, effective_date, is_current) VALUES (?, ?, ?, 250, ?, ?)"),
         {recordId, m_employeeId, m_companyId, toIsoLocal(QDate(2020, 1, 6)), isCurrent ? 1 : 0});
     return db().lastInsertId();
-}
-
-qint64 HistoryFixture::count(const QString& sql, const QVariantList& params) {
-    return firstIntValue(db().query(sql, params)).value_or(-1);
-}
-
-Row HistoryFixture::onlyRow(const QString& sql, const QVariantList& params) {
-    const Rows rows = db().query(sql, params);
-    EXPECT_EQ(rows.size(), 1) << sql.toStdString();
-    return rows.value(0);
 }
 
 } // namespace vexlow::test

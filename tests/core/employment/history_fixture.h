@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
 #include "core/models/employment_record.h"
+#include "support/database_fixture.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -9,18 +9,15 @@
 namespace vexlow::test {
 
 // A fresh database file per test, with one company and one employee to hang pay versions on.
-class HistoryFixture : public ::testing::Test {
+class HistoryFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
 
-    SqliteConnection& db();
     // A pay version of the fixture's employee; not yet stored.
     EmploymentRecord version(double payRate, const QDate& effective, bool isCurrent = false) const;
     // Stores the version and returns it with its new id.
     EmploymentRecord store(EmploymentRecord record);
     qint64 addBonus(qint64 recordId, bool isCurrent = true);
-    qint64 count(const QString& sql, const QVariantList& params = {});
-    Row onlyRow(const QString& sql, const QVariantList& params = {});
 
     qint64 m_companyId = 0;
     qint64 m_employeeId = 0;

@@ -1,4 +1,4 @@
-#include "ssp_fixture.h"
+#include "support/ssp_fixture.h"
 
 #include "core/models/employee.h"
 #include "core/reporting/period_cost_service.h"
@@ -21,7 +21,7 @@ protected:
     QList<CostBand> bands(const QDate& from, const QDate& to) {
         Employee employee;
         employee.id = m_employeeId;
-        return Service::computePeriodCost(m_companyId, midnight(from), midnight(to), standardDefaults(),
+        return Service::computePeriodCost(db(), m_companyId, midnight(from), midnight(to), standardDefaults(),
                                           employee, m_employeeId, QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     }
 

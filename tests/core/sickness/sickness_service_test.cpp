@@ -2,6 +2,7 @@
 #include "core/errors.h"
 #include "core/sickness/sickness_service.h"
 #include "sickness_fixture.h"
+#include "support/database_fixture.h"
 
 #include <QFile>
 #include <functional>
@@ -24,19 +25,14 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-class SicknessServiceTest : public ::testing::Test {
+class SicknessServiceTest : public test::DatabaseFixture {
 protected:
     void SetUp() override {
-        DatabaseHelper& helper = DatabaseHelper::instance();
-        helper.closeDatabase();
-        QFile::remove(helper.getDatabasePath());
-        SqliteConnection& db = helper.database();
-        db.executeScript(QStringLiteral("INSERT INTO companies (id, name) VALUES (1, 'Alder'), (2, 'Birch');"
-                                        "INSERT INTO employees (id, first_name, last_name) VALUES "
-                                        "(10, 'Ann', 'Ames'), (20, 'Ben', 'Best');"));
+        DatabaseFixture::SetUp();
+        db().executeScript(QStringLiteral("INSERT INTO companies (id, name) VALUES (1, 'Alder'), (2, 'Birch');"
+                                          "INSERT INTO employees (id, first_name, last_name) VALUES "
+                                          "(10, 'Ann', 'Ames'), (20, 'Ben', 'Best');"));
     }
-
-    static SqliteConnection& db() { return DatabaseHelper::instance().database(); }
 
     // Ann's absence at Alder on Monday to Friday, every working day chosen, standard basis, no amount yet.
     static SicknessRecord absence(const QDateTime& start, const QDateTime& end) {
@@ -57,12 +53,6 @@ protected:
         record.amount =
             SicknessService::estimateSelected(start, end, kMondayToFriday, *record.sspDates, std::nullopt);
         return record;
-    }
-
-    static qint64 count(const char* table) {
-        return firstIntValue(
-                   db().query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))))
-            .value_or(-1);
     }
 
     static Rows auditRows() {
@@ -145,18 +135,18 @@ TEST_F(SicknessServiceTest, SaveRefusesEachBrokenRuleWithItsMessageAndWritesNoth
     for (const auto& c : cases) {
         SicknessRecord record = weekEstimate();
         c.change(record);
-        EXPECT_EQ(messageOf<InvalidArgumentError>([&] { SicknessService::save(record); }), text(c.message))
+        EXPECT_EQ(messageOf<InvalidArgumentError>([&] { SicknessService::save(db(), record); }), text(c.message))
             << c.name;
     }
-    EXPECT_EQ(count("employee_sickness"), 0);
-    EXPECT_EQ(count("audit_log"), 0);
+    EXPECT_EQ(rowsIn("employee_sickness"), 0);
+    EXPECT_EQ(rowsIn("audit_log"), 0);
 }
 
 TEST_F(SicknessServiceTest, SaveAcceptsAnEstimateWithinATenthOfAPenny) {
     SicknessRecord record = weekEstimate();
     record.amount += 0.0005;
-    SicknessService::save(record);
-    EXPECT_EQ(count("employee_sickness"), 1);
+    SicknessService::save(db(), record);
+    EXPECT_EQ(rowsIn("employee_sickness"), 1);
 }
 
 TEST_F(SicknessServiceTest, SaveWritesTheStoredFormAndItsAuditRowTogether) {
@@ -164,9 +154,9 @@ TEST_F(SicknessServiceTest, SaveWritesTheStoredFormAndItsAuditRowTogether) {
     record.sspDates = QList<QDateTime>{day(2026, 4, 10), day(2026, 4, 9)};
     record.amount = 49.30;
     record.notes = QStringLiteral("  fit note 12 ");
-    SicknessService::save(record);
+    SicknessService::save(db(), record);
 
-    const Rows saved = SicknessService::list(10, 1);
+    const Rows saved = SicknessService::list(db(), 10, 1);
     ASSERT_EQ(saved.size(), 1);
     const Row& row = saved.first();
     EXPECT_EQ(row.value(QStringLiteral("start_date")), QStringLiteral("2026-04-06T00:00:00.000Z"));
@@ -197,16 +187,16 @@ TEST_F(SicknessServiceTest, PayrollConfirmedAmountIsStoredAsTypedWithoutDays) {
     record.status = QStringLiteral("paid");
     record.sspDates.reset();
     record.amount = 87.61;
-    SicknessService::save(record);
-    const Row row = SicknessService::list(10, 1).value(0);
+    SicknessService::save(db(), record);
+    const Row row = SicknessService::list(db(), 10, 1).value(0);
     EXPECT_TRUE(row.value(QStringLiteral("ssp_dates")).isNull());
     EXPECT_EQ(row.value(QStringLiteral("amount")).toDouble(), 87.61);
 }
 
 TEST_F(SicknessServiceTest, AFailingAuditRowUndoesTheWrite) {
     db().executeScript(QStringLiteral("ALTER TABLE audit_log RENAME TO audit_log_moved;"));
-    EXPECT_THROW(SicknessService::save(weekEstimate()), DatabaseError);
-    EXPECT_EQ(count("employee_sickness"), 0);
+    EXPECT_THROW(SicknessService::save(db(), weekEstimate()), DatabaseError);
+    EXPECT_EQ(rowsIn("employee_sickness"), 0);
 }
 
 TEST_F(SicknessServiceTest, OverlapIsTestedPerEmployeeAndCompanyOnInclusiveDates) {
@@ -224,27 +214,27 @@ TEST_F(SicknessServiceTest, OverlapIsTestedPerEmployeeAndCompanyOnInclusiveDates
         {"same days at another company", day(2026, 4, 6), day(2026, 4, 10), 10, 2, kNoError},
         {"same days of another employee", day(2026, 4, 6), day(2026, 4, 10), 20, 1, kNoError},
     };
-    SicknessService::save(weekEstimate());
+    SicknessService::save(db(), weekEstimate());
     const qint64 existing = savedId();
     for (const auto& c : cases) {
         SicknessRecord record = weekEstimate(c.start, c.end);
         record.employeeId = c.employeeId;
         record.companyId = c.companyId;
-        EXPECT_EQ(messageOf<StateError>([&] { SicknessService::save(record); }), text(c.message)) << c.name;
+        EXPECT_EQ(messageOf<StateError>([&] { SicknessService::save(db(), record); }), text(c.message)) << c.name;
         db().execute(QStringLiteral("DELETE FROM employee_sickness WHERE id <> ?"), {existing});
     }
 }
 
 TEST_F(SicknessServiceTest, EditUpdatesItsOwnRowWithoutConflictingWithItself) {
-    SicknessService::save(weekEstimate());
+    SicknessService::save(db(), weekEstimate());
     SicknessRecord edited = weekEstimate();
     edited.id = savedId();
     edited.status = QStringLiteral("paid");
     edited.sspDates = QList<QDateTime>{day(2026, 4, 9), day(2026, 4, 10)};
     edited.amount = 49.30;
-    SicknessService::save(edited);
+    SicknessService::save(db(), edited);
 
-    const Rows saved = SicknessService::list(10, 1);
+    const Rows saved = SicknessService::list(db(), 10, 1);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first().value(QStringLiteral("id")).toLongLong(), *edited.id);
     EXPECT_EQ(saved.first().value(QStringLiteral("status")), QStringLiteral("paid"));
@@ -255,28 +245,28 @@ TEST_F(SicknessServiceTest, EditUpdatesItsOwnRowWithoutConflictingWithItself) {
 }
 
 TEST_F(SicknessServiceTest, UpdateAndDeleteAreScopedByEmployeeAndCompany) {
-    SicknessService::save(weekEstimate());
+    SicknessService::save(db(), weekEstimate());
     const qint64 id = savedId();
-    const Rows before = SicknessService::list(10, 1);
+    const Rows before = SicknessService::list(db(), 10, 1);
     const struct { qint64 employeeId, companyId; } strangers[] = {{20, 1}, {10, 2}};
     for (const auto& s : strangers) {
         SicknessRecord moved = weekEstimate();
         moved.id = id;
         moved.employeeId = s.employeeId;
         moved.companyId = s.companyId;
-        EXPECT_EQ(messageOf<StateError>([&] { SicknessService::save(moved); }), text(kGone));
+        EXPECT_EQ(messageOf<StateError>([&] { SicknessService::save(db(), moved); }), text(kGone));
         EXPECT_EQ(
-            messageOf<StateError>([&] { SicknessService::deleteRecord(id, s.employeeId, s.companyId); }),
+            messageOf<StateError>([&] { SicknessService::deleteRecord(db(), id, s.employeeId, s.companyId); }),
             text(kGone));
     }
-    EXPECT_EQ(SicknessService::list(10, 1), before);
-    EXPECT_EQ(count("audit_log"), 1);
+    EXPECT_EQ(SicknessService::list(db(), 10, 1), before);
+    EXPECT_EQ(rowsIn("audit_log"), 1);
 
-    SicknessService::deleteRecord(id, 10, 1);
-    EXPECT_EQ(count("employee_sickness"), 0);
+    SicknessService::deleteRecord(db(), id, 10, 1);
+    EXPECT_EQ(rowsIn("employee_sickness"), 0);
     EXPECT_EQ(auditRows().last().value(QStringLiteral("action")), QStringLiteral("sickness_deleted"));
     EXPECT_EQ(auditRows().last().value(QStringLiteral("notes")), QStringLiteral("Sickness record removed."));
-    EXPECT_EQ(messageOf<StateError>([&] { SicknessService::deleteRecord(id, 10, 1); }), text(kGone));
+    EXPECT_EQ(messageOf<StateError>([&] { SicknessService::deleteRecord(db(), id, 10, 1); }), text(kGone));
 }
 
 TEST_F(SicknessServiceTest, ListShowsTheNewestStartFirstThenTheNewestId) {
@@ -291,7 +281,7 @@ TEST_F(SicknessServiceTest, ListShowsTheNewestStartFirstThenTheNewestId) {
         "(5, 20, 1, '2026-06-01T00:00:00.000Z', '2026-06-01T00:00:00.000Z', '1', 1, 0, 'paid'),"
         "(6, 10, 1, '2025-12-01T00:00:00.000Z', '2025-12-01T00:00:00.000Z', '1', 1, 0, 'paid');"));
     QList<qint64> ids;
-    for (const Row& row : SicknessService::list(10, 1))
+    for (const Row& row : SicknessService::list(db(), 10, 1))
         ids.append(row.value(QStringLiteral("id")).toLongLong());
     EXPECT_EQ(ids, (QList<qint64>{2, 3, 1, 6}));
 }

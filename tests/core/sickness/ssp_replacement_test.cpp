@@ -1,4 +1,4 @@
-#include "ssp_fixture.h"
+#include "support/ssp_fixture.h"
 
 #include "core/errors.h"
 #include "core/models/employee.h"
@@ -143,7 +143,7 @@ protected:
     }
 
     LabourCostBreakdown adjust(const EmploymentRecord& current, const QDate& from, const QDate& to) {
-        return Service::adjustEmployee(false, m_companyId, annualBreakdown(), current, standardDefaults(),
+        return Service::adjustEmployee(db(), false, m_companyId, annualBreakdown(), current, standardDefaults(),
                                        m_employeeId, {midnight(from), midnight(to), false, 1});
     }
 
@@ -228,7 +228,7 @@ TEST_F(SspAdjustEmployeeTest, AnnualCostCarriesCurrentBonusesAndSspOfTheTaxYearT
         current.isApprentice = c.isApprentice;
 
         const LabourCostBreakdown cost =
-            Service::annualEmployeeCost(employee, current, standardDefaults(), now);
+            Service::annualEmployeeCost(db(), employee, current, standardDefaults(), now);
         const std::string name = c.dateOfBirth.toString(Qt::ISODate).toStdString();
         EXPECT_NEAR(cost.employerNi, c.expectedNi, 1e-9) << name;
         EXPECT_DOUBLE_EQ(cost.basePay, 24960) << name;

@@ -1,4 +1,4 @@
-#include "ssp_fixture.h"
+#include "support/ssp_fixture.h"
 
 #include "core/errors.h"
 #include "core/sickness/ssp_reporting_service.h"
@@ -159,10 +159,10 @@ TEST_F(SspTotalsQueryTest, EmployeeAndCompanyTotalsReadTheirOwnRows) {
     const QDateTime from = midnight(QDate(2026, 4, 6));
     const QDateTime to = midnight(QDate(2027, 4, 5));
 
-    const SspReportTotals own = Service::forEmployee(m_employeeId, m_companyId, from, to);
+    const SspReportTotals own = Service::forEmployee(db(), m_employeeId, m_companyId, from, to);
     EXPECT_DOUBLE_EQ(own.paid, 24.65);
     EXPECT_EQ(own.paidDays, 1);
-    const SspReportTotals company = Service::forCompany(m_companyId, from, to);
+    const SspReportTotals company = Service::forCompany(db(), m_companyId, from, to);
     EXPECT_DOUBLE_EQ(company.paid, 34.65);
     EXPECT_EQ(company.paidDays, 2);
 }

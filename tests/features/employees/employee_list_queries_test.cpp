@@ -14,7 +14,7 @@ class EmployeeListQueriesTest : public EmployeeListFixture {
 protected:
     QList<EmployeeCostRow> load(const QString& period = QStringLiteral("monthly")) {
         const std::optional<QList<EmployeeCostRow>> rows =
-            EmployeeListQueries::loadActiveCompanyEmployees(state, period);
+            employee_list_queries::loadActiveCompanyEmployees(context().database(), state, period);
         EXPECT_TRUE(rows.has_value());
         return rows.value_or(QList<EmployeeCostRow>{});
     }
@@ -181,7 +181,7 @@ TEST_F(EmployeeListQueriesTest, WithoutCompanyDefaultsEveryCostIsZero) {
 
 TEST_F(EmployeeListQueriesTest, WithoutAnActiveCompanyNothingIsLoaded) {
     EXPECT_FALSE(
-        EmployeeListQueries::loadActiveCompanyEmployees(state, QStringLiteral("monthly")).has_value());
+        employee_list_queries::loadActiveCompanyEmployees(context().database(), state, QStringLiteral("monthly")).has_value());
 }
 
 TEST_F(EmployeeListQueriesTest, ARecordThatCannotBeCostedIsListedWithoutACost) {

@@ -201,7 +201,7 @@ TEST_F(SicknessDialogFormTest, SaveWritesThroughTheServiceAndShowsItsMessagesUnc
     form.setSspDayCount(3);
     form.setNotesText(QStringLiteral("  Payroll ref 118  "));
     form.setConfirmed(true);
-    ASSERT_TRUE(form.save()) << form.errorMessage().toStdString();
+    ASSERT_TRUE(form.save(context().database())) << form.errorMessage().toStdString();
     const Rows rows = storedRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_DOUBLE_EQ(rows[0].value(QStringLiteral("amount")).toDouble(), 73.95);
@@ -216,7 +216,7 @@ TEST_F(SicknessDialogFormTest, SaveWritesThroughTheServiceAndShowsItsMessagesUnc
     overlapping.setStartDate(kFriday);
     overlapping.setEndDate(QDate(2026, 4, 14));
     overlapping.setConfirmed(true);
-    EXPECT_FALSE(overlapping.save());
+    EXPECT_FALSE(overlapping.save(context().database()));
     EXPECT_EQ(overlapping.errorMessage(),
               QStringLiteral("These dates overlap an existing sickness record. Edit that record instead."));
     EXPECT_FALSE(overlapping.isSaving());
@@ -228,7 +228,7 @@ TEST_F(SicknessDialogFormTest, SaveWritesThroughTheServiceAndShowsItsMessagesUnc
     manualWithoutDays.setSspDayCount(0);
     manualWithoutDays.setAmountText(QStringLiteral("24.65"));
     manualWithoutDays.setConfirmed(true);
-    ASSERT_TRUE(manualWithoutDays.save()) << manualWithoutDays.errorMessage().toStdString();
+    ASSERT_TRUE(manualWithoutDays.save(context().database())) << manualWithoutDays.errorMessage().toStdString();
     EXPECT_TRUE(storedRows().at(0).value(QStringLiteral("ssp_dates")).isNull()) << "no exact days recorded";
     EXPECT_EQ(storedRows().at(0).value(QStringLiteral("status")).toString(), Form::kPaid);
 }
@@ -238,7 +238,7 @@ TEST_F(SicknessDialogFormTest, SaveFailuresOutsideTheRulesReadPlainly) {
     noEstimate.setStartDate(kMonday);
     noEstimate.setBasis(Form::kEarnings);
     noEstimate.setConfirmed(true);
-    EXPECT_FALSE(noEstimate.save());
+    EXPECT_FALSE(noEstimate.save(context().database()));
     EXPECT_EQ(noEstimate.errorMessage(),
               QStringLiteral(
                   "Check the selected SSP dates and earnings. Automatic rates cover 6 April 2025–5 April "
@@ -247,12 +247,12 @@ TEST_F(SicknessDialogFormTest, SaveFailuresOutsideTheRulesReadPlainly) {
     Form unknownCompany(employeeId, companyId + 99);
     unknownCompany.setStartDate(kMonday);
     unknownCompany.setConfirmed(true);
-    EXPECT_FALSE(unknownCompany.save());
+    EXPECT_FALSE(unknownCompany.save(context().database()));
     EXPECT_EQ(unknownCompany.errorMessage(), QStringLiteral("Could not save sickness record."));
 
     Form unticked = newForm();
     unticked.setStartDate(kMonday);
-    EXPECT_FALSE(unticked.save());
+    EXPECT_FALSE(unticked.save(context().database()));
     EXPECT_TRUE(unticked.errorMessage().isEmpty()) << "nothing happens without the tick";
     EXPECT_TRUE(storedRows().isEmpty());
 }
@@ -263,7 +263,7 @@ TEST_F(SicknessDialogFormTest, AnEditOfARemovedRecordIsRefused) {
     DatabaseHelper::instance().database().execute(QStringLiteral("DELETE FROM employee_sickness"));
     form.setNotesText(QStringLiteral("late change"));
     form.setConfirmed(true);
-    EXPECT_FALSE(form.save());
+    EXPECT_FALSE(form.save(context().database()));
     EXPECT_EQ(form.errorMessage(), QStringLiteral("Sickness record no longer exists."));
 }
 

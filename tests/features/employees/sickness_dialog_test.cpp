@@ -22,7 +22,7 @@ const QDate kFriday(2026, 4, 10);
 class SicknessDialogTest : public test::SicknessFixture {
 protected:
     void open(const std::optional<Row>& stored = std::nullopt) {
-        dialog = std::make_unique<SicknessDialog>(employeeId, companyId, stored);
+        dialog = std::make_unique<SicknessDialog>(context().database(), employeeId, companyId, stored);
         dialog->show();
     }
     template <typename T> T* find(const char* name) const {

@@ -60,7 +60,7 @@ void SicknessFixture::storeStandard(const QDate& start, const QDate& end, const 
     record.amount = SicknessService::estimateSelected(
         record.startDate, record.endDate, record.qualifyingWeekdays, *record.sspDates, std::nullopt);
     record.status = status;
-    SicknessService::save(record);
+    SicknessService::save(DatabaseHelper::instance().database(), record);
 }
 
 void SicknessFixture::storeManualPaid(const QDate& start, const QDate& end, double amount,
@@ -70,11 +70,11 @@ void SicknessFixture::storeManualPaid(const QDate& start, const QDate& end, doub
     record.status = QStringLiteral("paid");
     record.amount = amount;
     record.notes = notes;
-    SicknessService::save(record);
+    SicknessService::save(DatabaseHelper::instance().database(), record);
 }
 
 Rows SicknessFixture::storedRows() const {
-    return SicknessService::list(employeeId, companyId);
+    return SicknessService::list(DatabaseHelper::instance().database(), employeeId, companyId);
 }
 
 void SicknessFixture::pickDate(VxDateField* field, const QDate& date) {

@@ -73,7 +73,7 @@ TEST_F(AboutTabTest, TheUpdateButtonWaitsForTheClient) {
 }
 
 TEST_F(AboutTabTest, DemoDataCanBeRemovedAfterConfirmation) {
-    DemoDataService::install();
+    DemoDataService::install(context().database());
     state.loadCompanies();
     AboutTab* tab = showTab();
     ASSERT_TRUE(showsDemoGroup(tab));

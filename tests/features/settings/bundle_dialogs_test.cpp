@@ -29,12 +29,14 @@ protected:
         return dialog;
     }
     BundleExportDialog* openExport() {
-        auto* dialog = open(new BundleExportDialog);
+        auto* dialog = open(new BundleExportDialog(context().database()));
         dialog->setSaveFileChooser(
             [this](QWidget*, const QString& title, const QString& name) { return answerSave(title, name); });
         return dialog;
     }
-    BundleImportDialog* openImport(const QString& path) { return open(new BundleImportDialog(path)); }
+    BundleImportDialog* openImport(const QString& path) {
+        return open(new BundleImportDialog(context().database(), path));
+    }
 
     void typePassword(const QString& name, const QString& text, const QWidget* root) {
         QLineEdit* edit = find<PasswordField>(name, root)->lineEdit();

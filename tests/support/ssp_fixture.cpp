@@ -1,4 +1,4 @@
-#include "ssp_fixture.h"
+#include "support/ssp_fixture.h"
 
 #include "support/employment_record_builder.h"
 
@@ -72,14 +72,9 @@ void expectBreakdownNear(const LabourCostBreakdown& actual, const LabourCostBrea
 }
 
 void SspFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
+    DatabaseFixture::SetUp();
     m_companyId = addCompany();
     m_employeeId = addEmployee(QStringLiteral("Ada"));
-}
-
-SqliteConnection& SspFixture::db() {
-    return DatabaseHelper::instance().database();
 }
 
 EmploymentRecord SspFixture::version(double payRate, const QDate& effective, bool isCurrent) const {

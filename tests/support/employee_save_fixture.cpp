@@ -1,4 +1,4 @@
-#include "employee_save_fixture.h"
+#include "support/employee_save_fixture.h"
 
 #include "core/database/database_helper.h"
 #include "core/files/photo_store.h"
@@ -10,20 +10,11 @@
 namespace vexlow::test {
 
 void EmployeeSaveFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
+    DatabaseFixture::SetUp();
     // Ids start again with each database, so the photo folders go with it.
     QDir(QFileInfo(PhotoStore::employeeDirectory(0)).path()).removeRecursively();
     db().execute(QStringLiteral("INSERT INTO companies (name) VALUES ('Acme Builders')"));
     m_companyId = db().lastInsertId();
-}
-
-void EmployeeSaveFixture::TearDown() {
-    DatabaseHelper::instance().closeDatabase();
-}
-
-SqliteConnection& EmployeeSaveFixture::db() {
-    return DatabaseHelper::instance().database();
 }
 
 EmployeeDraft EmployeeSaveFixture::validDraft() const {
@@ -67,16 +58,6 @@ std::optional<EmploymentRecord> EmployeeSaveFixture::currentRecord(qint64 employ
                                  {employeeId, m_companyId});
     return rows.isEmpty() ? std::nullopt
                           : std::optional<EmploymentRecord>(EmploymentRecord::fromMap(rows.first()));
-}
-
-qint64 EmployeeSaveFixture::count(const QString& sql, const QVariantList& params) {
-    return firstIntValue(db().query(sql, params)).value_or(-1);
-}
-
-Row EmployeeSaveFixture::onlyRow(const QString& sql, const QVariantList& params) {
-    const Rows rows = db().query(sql, params);
-    EXPECT_EQ(rows.size(), 1) << sql.toStdString();
-    return rows.value(0);
 }
 
 } // namespace vexlow::test

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
 #include "core/employment/employee_save_service.h"
+#include "support/database_fixture.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -9,12 +9,10 @@
 namespace vexlow::test {
 
 // A fresh database with one company per test, and a draft that passes every check of the wizard.
-class EmployeeSaveFixture : public ::testing::Test {
+class EmployeeSaveFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    SqliteConnection& db();
     // Ada Stone, joiner at the fixture's company at £12.50 an hour from 6 April 2025, one £500 annual bonus.
     EmployeeDraft validDraft() const;
     // Saves `draft` as a new employee; returns the stored employee and its current record.
@@ -22,9 +20,6 @@ protected:
     // Saves `draft` over the stored employee and its current record at the fixture's company.
     EmployeeSaveResult edit(qint64 employeeId, const EmployeeDraft& draft);
     std::optional<EmploymentRecord> currentRecord(qint64 employeeId);
-
-    qint64 count(const QString& sql, const QVariantList& params = {});
-    Row onlyRow(const QString& sql, const QVariantList& params = {});
 
     static inline const QDateTime kNow{QDate(2025, 5, 1), QTime(9, 30)};
     qint64 m_companyId = 0;

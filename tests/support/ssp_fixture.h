@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employment_record.h"
 #include "core/costing/labour_cost_breakdown.h"
+#include "support/database_fixture.h"
 
 #include <QDate>
 #include <QList>
@@ -35,11 +35,10 @@ CompanyDefaults standardDefaults();
 void expectBreakdownNear(const LabourCostBreakdown& actual, const LabourCostBreakdown& expected);
 
 // A fresh database file per test, with one company and one employee.
-class SspFixture : public ::testing::Test {
+class SspFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
 
-    SqliteConnection& db();
     // An hourly version at 40 hours over 5 days for the fixture's employee; not yet stored.
     EmploymentRecord version(double payRate, const QDate& effective, bool isCurrent = true) const;
     EmploymentRecord store(EmploymentRecord record);
