@@ -145,7 +145,7 @@ void EmployeeDetailScreen::reload() {
         m_detail = loadEmployeeDetail(DatabaseHelper::instance().database(), request());
     } catch (const VexlowError& error) {
         NoticeBar::of(this)->show(QStringLiteral("Error loading: ") + error.message(),
-                                  EmployeeDetailActions::kNoticeMs);
+                                  NoticeBar::kStandardMs);
         return;
     }
     if (m_detail)
