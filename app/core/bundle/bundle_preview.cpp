@@ -1,5 +1,7 @@
 #include "core/bundle/bundle_preview.h"
 
+#include "core/models/company.h"
+
 #include <algorithm>
 
 namespace vexlow {
@@ -32,8 +34,8 @@ int sizeOf(const Json& array) {
 
 BundleCompanyPreview previewOf(const Json& entry) {
     const Json& company = entry.at("company");
-    const QString tradingName = textOf(company, "trading_name");
-    return {tradingName.isEmpty() ? textOf(company, "name") : tradingName, sizeOf(entry.at("employees")),
+    return {Company::displayNameOf(textOf(company, "name"), textOf(company, "trading_name")),
+            sizeOf(entry.at("employees")),
             sizeOf(entry.at("subcontractors")), sizeOf(entry.at("projects"))};
 }
 

@@ -7,9 +7,6 @@ namespace vexlow {
 // The folder logo copies live in: "<documents>/vexlow/company_logos".
 QString companyLogoFolder();
 
-// `fileName` with every character that is unsafe in a file name (\ / : * ? " < > |) made "_".
-QString sanitisedLogoFileName(const QString& fileName);
-
 // Copies the image at `sourcePath` into the logo folder (created when missing) as
 // "<timeMs>_<sanitised file name>" and returns the copy's full path. Throws StateError when the
 // folder cannot be made or the copy fails.

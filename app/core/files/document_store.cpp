@@ -1,9 +1,8 @@
 #include "core/files/document_store.h"
 
-#include "core/errors.h"
+#include "core/files/file_store.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -38,16 +37,6 @@ QString DocumentStore::documentType(const QString& fileName) {
     return QStringLiteral("other");
 }
 
-QString DocumentStore::sanitisedFileName(const QString& name) {
-    static const QString kUnsafe = QStringLiteral("\\/:*?\"<>|");
-    QString safe = name;
-    for (QChar& character : safe) {
-        if (kUnsafe.contains(character))
-            character = QLatin1Char('_');
-    }
-    return safe;
-}
-
 QString DocumentStore::folderFor(DocumentOwner owner, qint64 ownerId) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).filePath(QStringLiteral("vexlow/%1/%2").arg(ownerFolderName(owner)).arg(ownerId));
@@ -55,16 +44,10 @@ QString DocumentStore::folderFor(DocumentOwner owner, qint64 ownerId) {
 
 StoredDocument DocumentStore::store(DocumentOwner owner, qint64 ownerId, const QString& sourcePath,
                                     qint64 epochMs) {
-    const QString folder = folderFor(owner, ownerId);
-    if (!QDir().mkpath(folder))
-        throw StateError(QStringLiteral("Could not create the folder %1").arg(folder));
     const QString originalName = QFileInfo(sourcePath).fileName();
-    const QString target =
-        QDir(folder).filePath(QString::number(epochMs) + QLatin1Char('_') + sanitisedFileName(originalName));
-    QFile source(sourcePath);
-    if (!source.copy(target))
-        throw StateError(
-            QStringLiteral("Could not copy the file to %1: %2").arg(target, source.errorString()));
+    const QString target = file_store::copyInto(
+        folderFor(owner, ownerId), sourcePath, epochMs,
+        {QStringLiteral("Could not create the folder "), QStringLiteral("Could not copy the file to %1: ")});
     return {originalName, documentType(originalName), target, QFileInfo(target).size()};
 }
 

@@ -24,8 +24,6 @@ public:
 
     // "pdf", "word", "spreadsheet", "image", "text" or "other", from the extension of `fileName`.
     static QString documentType(const QString& fileName);
-    // `name` with each of \ / : * ? " < > | replaced by "_", so it is one valid file name everywhere.
-    static QString sanitisedFileName(const QString& name);
     // The user's documents folder + "/vexlow/employee_documents/<id>" (or "subcontractor_documents").
     static QString folderFor(DocumentOwner owner, qint64 ownerId);
 

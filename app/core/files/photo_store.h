@@ -11,11 +11,9 @@ class PhotoStore {
 public:
     // <app data>/vexlow/employee_photos/<employeeId>
     static QString employeeDirectory(qint64 employeeId);
-    // "<milliseconds since the epoch>_<file name of the source>", with \ / : * ? " < > | in the file
-    // name replaced by "_", so a chosen name can never leave the folder or break the path.
-    static QString storedFileName(const QString& sourcePath, const QDateTime& at);
-    // Copies `sourcePath` into the employee's folder (created with its parents when missing) and
-    // returns the stored path. Throws StateError when the source is missing or the copy fails.
+    // Copies `sourcePath` into the employee's folder (created with its parents when missing) as
+    // file_store::storedFileName(sourcePath, at) and returns the stored path. Throws StateError when the
+    // source is missing or the copy fails.
     static QString storePhoto(qint64 employeeId, const QString& sourcePath, const QDateTime& at);
 };
 

@@ -62,4 +62,8 @@ Company Company::copyWith(qint64 newId) const {
     return copy;
 }
 
+QString Company::displayNameOf(const QString& name, const QString& tradingName) {
+    return tradingName.isEmpty() ? name : tradingName;
+}
+
 } // namespace vexlow

@@ -38,6 +38,11 @@ struct Company {
     // Every column but created_at; updated_at is now.
     Row toMap() const;
     Company copyWith(qint64 newId) const;
+
+    // How the company is named on screen: its trading name when set and not empty, else its name.
+    QString displayName() const { return displayNameOf(name, tradingName.value_or(QString())); }
+    // The same rule for rows that carry only the two names (an empty trading name counts as none).
+    static QString displayNameOf(const QString& name, const QString& tradingName);
 };
 
 } // namespace vexlow

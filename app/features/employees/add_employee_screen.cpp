@@ -26,9 +26,6 @@
 namespace vexlow {
 namespace {
 
-constexpr int kStepNoticeMs = 3000;
-constexpr int kStandardNoticeMs = 4000;
-
 QScrollArea* scrolling(QWidget* page) {
     auto* area = new QScrollArea;
     area->setWidget(page);
@@ -150,7 +147,7 @@ bool AddEmployeeScreen::validateCurrentStep() {
         m_binder->field(field)->validate();
     const std::optional<QString> notice = m_form.validateStep(m_step);
     if (notice)
-        showNotice(*notice, kStepNoticeMs);
+        showNotice(*notice, NoticeBar::kStepMs);
     return !notice;
 }
 
@@ -159,7 +156,7 @@ bool AddEmployeeScreen::validateAll() {
     if (!issue)
         return true;
     goToStep(issue->step);
-    showNotice(issue->message, kStandardNoticeMs);
+    showNotice(issue->message, NoticeBar::kStandardMs);
     return false;
 }
 
@@ -178,7 +175,7 @@ void AddEmployeeScreen::save() {
         failure = QString::fromUtf8(error.what());
     }
     setSaving(false);
-    showNotice(QStringLiteral("Error saving: ") + failure, kStandardNoticeMs);
+    showNotice(QStringLiteral("Error saving: ") + failure, NoticeBar::kStandardMs);
 }
 
 void AddEmployeeScreen::goToStep(int step) {

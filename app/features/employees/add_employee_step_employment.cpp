@@ -1,7 +1,7 @@
 #include "features/employees/add_employee_step_employment.h"
 
+#include "core/models/company.h"
 #include "features/employees/add_employee_fields.h"
-#include "features/shell/company_display.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/vx_checkbox.h"
@@ -155,7 +155,7 @@ QWidget* AddEmployeeStepEmployment::recruitmentGroup() {
 VxDropdown* AddEmployeeStepEmployment::companyDropdown(const QList<Company>& companies) {
     Choices choices{{QVariant(), QStringLiteral("No Company")}};
     for (const Company& company : companies)
-        choices.append({QVariant::fromValue(company.id.value_or(0)), companyDisplayName(company)});
+        choices.append({QVariant::fromValue(company.id.value_or(0)), company.displayName()});
     const std::optional<qint64> current = m_binder.draft().companyId;
     auto* dropdown = new VxDropdown(choices);
     dropdown->setObjectName(QStringLiteral("employee-company"));

@@ -1,6 +1,6 @@
 #include "features/employees/add_employee_step_review.h"
 
-#include "features/shell/company_display.h"
+#include "core/models/company.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
 
@@ -19,7 +19,7 @@ QString reviewDate(const QDate& date) {
 QString companyLabel(const std::optional<qint64>& companyId, const QList<Company>& companies) {
     for (const Company& company : companies)
         if (companyId && company.id == companyId)
-            return companyDisplayName(company);
+            return company.displayName();
     return QStringLiteral("—");
 }
 

@@ -39,7 +39,7 @@ EmployeeDetailActions::EmployeeDetailActions(const AppContext& context, QWidget*
     : m_context(context), m_host(host), m_reload(std::move(reload)), m_pickFile(pickAnyFile) {}
 
 void EmployeeDetailActions::notify(const QString& text) {
-    NoticeBar::of(m_host)->show(text, kNoticeMs);
+    NoticeBar::of(m_host)->show(text, NoticeBar::kStandardMs);
 }
 
 void EmployeeDetailActions::addHistoricalRecord(const EmployeeDetail& detail) {

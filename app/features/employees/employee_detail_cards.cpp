@@ -1,5 +1,6 @@
 #include "features/employees/employee_detail_cards.h"
 
+#include "shared/controls/read_only_table.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_theme.h"
 
@@ -47,7 +48,7 @@ QListView* cardList(QAbstractItemModel* model, CardDelegate* delegate, QListView
     model->setParent(view);
     view->setModel(model);
     view->setItemDelegate(delegate);
-    view->setSelectionMode(QAbstractItemView::NoSelection);
+    makeReadOnly(view);
     view->setFocusPolicy(Qt::NoFocus);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setResizeMode(QListView::Adjust);

@@ -3,6 +3,7 @@
 #include "core/utils/date_time.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/employee_detail_rows.h"
+#include "shared/controls/card_list.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
@@ -10,7 +11,6 @@
 
 #include <QLabel>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -50,30 +50,23 @@ QWidget* documentsList(const QList<EmployeeDocument>& documents, DocumentDelegat
         return new EmptyState(QStringLiteral("No documents uploaded"), icons::folder());
     auto* view = new QListView;
     view->setObjectName(QStringLiteral("documents-list"));
-    return cardList(
-        new DocumentsModel(documents, [](const EmployeeDocument& document) { return document.name; }),
-        new DocumentDelegate(view, std::move(open)), view);
+    cardList(new DocumentsModel(documents, [](const EmployeeDocument& document) { return document.name; }),
+             new DocumentDelegate(view), view);
+    auto* cards = new CardList(view, [](const QRect& cell, const QModelIndex& /*index*/) {
+        return QList<QRect>{DocumentDelegate::openButtonRect(cell)};
+    });
+    cards->setDefaultButton(0);
+    QObject::connect(cards, &CardList::buttonPressed, view,
+                     [open = std::move(open)](const QModelIndex& index, int /*button*/) { open(documentAt(index)); });
+    return view;
 }
 
 } // namespace
 
-DocumentDelegate::DocumentDelegate(QListView* view, OpenAction open)
-    : CardDelegate(view, true), m_open(std::move(open)) {}
+DocumentDelegate::DocumentDelegate(QListView* view) : CardDelegate(view, true) {}
 
 QRect DocumentDelegate::openButtonRect(const QRect& rowRect) {
     return openArea(contentRect(rowRect));
-}
-
-bool DocumentDelegate::editorEvent(QEvent* event, QAbstractItemModel* /*model*/,
-                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton ||
-        !openButtonRect(option.rect).contains(mouse->position().toPoint()))
-        return false;
-    m_open(documentAt(index));
-    return true;
 }
 
 void DocumentDelegate::paintContent(QPainter* painter, const QRect& content, const QModelIndex& index) const {

@@ -14,20 +14,14 @@ struct EmployeeDocument;
 class DocumentDelegate final : public CardDelegate {
 public:
     using OpenAction = std::function<void(const EmployeeDocument&)>;
-    DocumentDelegate(QListView* view, OpenAction open);
+    explicit DocumentDelegate(QListView* view);
 
     // Where "Open" sits in a row.
     static QRect openButtonRect(const QRect& rowRect);
 
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
-
 protected:
     void paintContent(QPainter* painter, const QRect& content, const QModelIndex& index) const override;
     int contentHeight(const QModelIndex& index, int contentWidth) const override;
-
-private:
-    OpenAction m_open;
 };
 
 // The employee's documents, newest first, and the button that uploads one.

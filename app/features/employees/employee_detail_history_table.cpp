@@ -3,13 +3,14 @@
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
 #include "features/employees/employee_detail_rows.h"
+#include "shared/controls/card_list.h"
+#include "shared/controls/read_only_table.h"
 #include "shared/controls/status_badge.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -94,9 +95,6 @@ QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation,
     return kTitles.value(section);
 }
 
-HistoryActionsDelegate::HistoryActionsDelegate(RowAction edit, RowAction remove, QObject* parent)
-    : QStyledItemDelegate(parent), m_edit(std::move(edit)), m_remove(std::move(remove)) {}
-
 QRect HistoryActionsDelegate::editButtonRect(const QRect& cell) {
     const int top = cell.center().y() - kButtonSize / 2 + 1;
     return {cell.left() + kButtonGap, top, kButtonSize, kButtonSize};
@@ -104,6 +102,12 @@ QRect HistoryActionsDelegate::editButtonRect(const QRect& cell) {
 
 QRect HistoryActionsDelegate::deleteButtonRect(const QRect& cell) {
     return editButtonRect(cell).translated(kButtonSize + kButtonGap, 0);
+}
+
+QList<QRect> HistoryActionsDelegate::buttonRects(const QRect& cell, const QModelIndex& index) {
+    if (isCurrentRow(index))
+        return {};
+    return {editButtonRect(cell), deleteButtonRect(cell)};
 }
 
 void HistoryActionsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -117,34 +121,14 @@ void HistoryActionsDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->restore();
 }
 
-bool HistoryActionsDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                         const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonRelease || isCurrentRow(index))
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const auto* history = qobject_cast<const HistoryTableModel*>(model);
-    if (mouse->button() != Qt::LeftButton || !history)
-        return false;
-    const EmploymentRecord record = history->recordAt(index.row());
-    if (editButtonRect(option.rect).contains(mouse->position().toPoint())) {
-        m_edit(record);
-        return true;
-    }
-    if (deleteButtonRect(option.rect).contains(mouse->position().toPoint())) {
-        m_remove(record);
-        return true;
-    }
-    return false;
-}
-
 bool HistoryActionsDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                        const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() != QEvent::ToolTip || isCurrentRow(index))
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (editButtonRect(option.rect).contains(event->pos()))
-        QToolTip::showText(event->globalPos(), QStringLiteral("Edit historical record"), view);
-    else if (deleteButtonRect(option.rect).contains(event->pos()))
-        QToolTip::showText(event->globalPos(), QStringLiteral("Delete historical record"), view);
+    static const QStringList kTips{QStringLiteral("Edit historical record"),
+                                   QStringLiteral("Delete historical record")};
+    if (const std::optional<int> button = CardList::buttonAt(buttonRects(option.rect, index), event->pos()))
+        QToolTip::showText(event->globalPos(), kTips.at(*button), view);
     else
         QToolTip::hideText();
     return true;
@@ -171,21 +155,22 @@ QTableView* historyTable(const QList<EmploymentRecord>& history, HistoryActionsD
                          HistoryActionsDelegate::RowAction remove) {
     auto* view = new QTableView;
     view->setObjectName(QStringLiteral("history-table"));
-    view->setModel(new HistoryTableModel(history, view));
+    auto* model = new HistoryTableModel(history, view);
+    view->setModel(model);
     view->setItemDelegateForColumn(HistoryTableModel::Period, new PeriodBadgeDelegate(view));
-    view->setItemDelegateForColumn(HistoryTableModel::Actions,
-                                   new HistoryActionsDelegate(std::move(edit), std::move(remove), view));
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setAlternatingRowColors(true);
-    view->setShowGrid(false);
+    view->setItemDelegateForColumn(HistoryTableModel::Actions, new HistoryActionsDelegate(view));
+    setUpReadOnlyTable(view);
     view->setMouseTracking(true);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     view->verticalHeader()->setDefaultSectionSize(HistoryActionsDelegate::kButtonSize + 8);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    keepColumnRatios(view, {2, 2, 1.5, 1.5, 1.5}, HistoryActionsDelegate::kColumnWidth);
+    new ColumnShares(view, {2, 2, 1.5, 1.5, 1.5, ColumnWidth::fixed(HistoryActionsDelegate::kColumnWidth)});
+    auto* cards = new CardList(view, &HistoryActionsDelegate::buttonRects, HistoryTableModel::Actions);
+    cards->setDefaultButton(0);
+    QObject::connect(cards, &CardList::buttonPressed, view,
+                     [model, edit = std::move(edit), remove = std::move(remove)](const QModelIndex& index,
+                                                                                  int button) {
+                         const EmploymentRecord record = model->recordAt(index.row());
+                         button == 0 ? edit(record) : remove(record);
+                     });
     const int rows = int(qMin<qsizetype>(history.size(), kMostVisibleRows));
     view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
                          rows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());

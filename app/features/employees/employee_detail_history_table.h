@@ -32,7 +32,8 @@ private:
     QList<EmploymentRecord> m_history;
 };
 
-// The edit and delete buttons of a historical row; the current row has none.
+// The edit and delete buttons of a historical row; the current row has none. The table's CardList
+// answers them.
 class HistoryActionsDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -41,22 +42,17 @@ public:
     static constexpr int kButtonSize = 22;
 
     using RowAction = std::function<void(const EmploymentRecord&)>;
-    HistoryActionsDelegate(RowAction edit, RowAction remove, QObject* parent = nullptr);
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-    // Where the buttons sit in a cell.
+    // Where the buttons sit in a cell, and the buttons of a row in keyboard order (edit, delete).
     static QRect editButtonRect(const QRect& cell);
     static QRect deleteButtonRect(const QRect& cell);
+    static QList<QRect> buttonRects(const QRect& cell, const QModelIndex& index);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
-
-private:
-    RowAction m_edit;
-    RowAction m_remove;
 };
 
 // The pay period, followed by an "active" badge on the current version.

@@ -3,9 +3,9 @@
 #include "core/utils/date_time.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/read_only_table.h"
 #include "shared/theme/app_icons.h"
 
-#include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -37,15 +37,8 @@ QTableView* projectsTable(const QList<ProjectAssignment>& assignments) {
     auto* view = new QTableView;
     view->setObjectName(QStringLiteral("projects-table"));
     view->setModel(new ProjectsTableModel(assignments, view));
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setAlternatingRowColors(true);
-    view->setShowGrid(false);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    keepColumnRatios(view, {3, 2, 2, 2, 1});
+    setUpReadOnlyTable(view);
+    new ColumnShares(view, {3, 2, 2, 2, 1});
     return view;
 }
 

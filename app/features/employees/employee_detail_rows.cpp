@@ -1,54 +1,11 @@
 #include "features/employees/employee_detail_rows.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTableView>
 
 namespace vexlow::employee_detail {
 namespace {
-
-// Re-divides the columns whenever the table's viewport changes width.
-class ColumnRatios final : public QObject {
-public:
-    ColumnRatios(QTableView* view, QList<double> ratios, int fixedLastColumnWidth)
-        : QObject(view), m_view(view), m_ratios(std::move(ratios)), m_fixedWidth(fixedLastColumnWidth) {
-        m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        m_view->horizontalHeader()->setStretchLastSection(false);
-        m_view->viewport()->installEventFilter(this);
-        apply();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            apply();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void apply() {
-        double total = 0;
-        for (double ratio : m_ratios)
-            total += ratio;
-        const int shared = qMax(0, m_view->viewport()->width() - m_fixedWidth);
-        int used = 0;
-        for (int column = 0; column < m_ratios.size(); ++column) {
-            const bool last = column == m_ratios.size() - 1 && m_fixedWidth == 0;
-            const int width = last ? shared - used : qRound(shared * m_ratios[column] / total);
-            m_view->setColumnWidth(column, width);
-            used += width;
-        }
-        if (m_fixedWidth > 0)
-            m_view->setColumnWidth(int(m_ratios.size()), m_fixedWidth);
-    }
-
-    QTableView* m_view;
-    QList<double> m_ratios;
-    int m_fixedWidth;
-};
 
 QLabel* valueLabel(const QString& text) {
     auto* label = new QLabel(text);
@@ -91,10 +48,6 @@ QWidget* scrollingPage(QWidget* content) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(content);
     return area;
-}
-
-void keepColumnRatios(QTableView* view, const QList<double>& ratios, int fixedLastColumnWidth) {
-    new ColumnRatios(view, ratios, fixedLastColumnWidth);
 }
 
 QString countText(qsizetype count, const QString& singular) {

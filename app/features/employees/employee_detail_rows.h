@@ -6,7 +6,6 @@
 #include <functional>
 
 class QLabel;
-class QTableView;
 
 namespace vexlow::employee_detail {
 
@@ -31,9 +30,6 @@ private:
 
 // `content` in a frameless vertical scroll area, the way every detail tab presents its page.
 QWidget* scrollingPage(QWidget* content);
-
-// Keeps the table's columns at `ratios` of the width left by a fixed-width last column (0: none).
-void keepColumnRatios(QTableView* view, const QList<double>& ratios, int fixedLastColumnWidth = 0);
 
 // "1 note", "3 notes".
 QString countText(qsizetype count, const QString& singular);

@@ -133,7 +133,7 @@ void EmployeeDetailScreen::reload() {
         m_detail = loadEmployeeDetail(m_context.database(), request());
     } catch (const VexlowError& error) {
         NoticeBar::of(this)->show(QStringLiteral("Error loading: ") + error.message(),
-                                  EmployeeDetailActions::kNoticeMs);
+                                  NoticeBar::kStandardMs);
         return;
     }
     if (m_detail)

@@ -2,58 +2,51 @@
 
 #include "features/employees/employee_list_delegates.h"
 #include "features/employees/employee_list_model.h"
+#include "shared/controls/card_list.h"
+#include "shared/controls/read_only_table.h"
 
 #include <QHeaderView>
-#include <array>
-#include <utility>
 
 namespace vexlow {
-namespace {
-
-// Shares of the width left after the fixed columns.
-constexpr std::array<std::pair<int, int>, 4> kColumnShares{{
-    {EmployeeListModel::NameColumn, 3},
-    {EmployeeListModel::JobTitleColumn, 2},
-    {EmployeeListModel::PayRateColumn, 2},
-    {EmployeeListModel::TrueCostColumn, 2},
-}};
-constexpr int kTotalShares = 9;
-
-} // namespace
 
 EmployeeListView::EmployeeListView(QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("employee-table"));
-    setAlternatingRowColors(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(false);
+    setUpReadOnlyTable(this);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     viewport()->setCursor(Qt::PointingHandCursor);
 
-    verticalHeader()->hide();
     // Fixed heights keep scrolling through thousands of rows instant.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
+    m_columns = new ColumnShares(this, {ColumnWidth::fixed(kIndicatorWidth), 3, 2, 2, 2,
+                                        ColumnWidth::fixed(kStatusWidth), ColumnWidth::fixed(kActionWidth)});
 
     setItemDelegateForColumn(EmployeeListModel::IndicatorColumn, new IndicatorDelegate(this));
     setItemDelegateForColumn(EmployeeListModel::StatusColumn, statusBadgeDelegate(this));
-    setItemDelegateForColumn(EmployeeListModel::ActionColumn, textButtonDelegate(this));
+    WidgetStampDelegate* viewButton = textButtonDelegate(this);
+    setItemDelegateForColumn(EmployeeListModel::ActionColumn, viewButton);
 
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    // "View" opens the row's employee, as the row itself does.
+    auto* cards = new CardList(
+        this,
+        [viewButton](const QRect& cell, const QModelIndex& index) {
+            const QSize size = viewButton->sizeHint(QStyleOptionViewItem(), index).boundedTo(cell.size());
+            return QList<QRect>{QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, cell)};
+        },
+        EmployeeListModel::ActionColumn);
+    const auto open = [this](const QModelIndex& index) {
         emit employeeClicked(index.data(EmployeeListModel::EmployeeIdRole).toLongLong());
-    });
+    };
+    connect(cards, &CardList::rowActivated, this, open);
+    connect(cards, &CardList::buttonPressed, this, open);
 }
 
 void EmployeeListView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
-    shareColumnWidths();
+    m_columns->apply();
 }
 
 void EmployeeListView::setPlaceholder(QWidget* placeholder) {
@@ -69,27 +62,8 @@ void EmployeeListView::setPlaceholder(QWidget* placeholder) {
 
 void EmployeeListView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
-    shareColumnWidths();
     if (m_placeholder)
         m_placeholder->setGeometry(viewport()->rect());
-}
-
-void EmployeeListView::shareColumnWidths() {
-    if (!model())
-        return;
-    QHeaderView* header = horizontalHeader();
-    header->resizeSection(EmployeeListModel::IndicatorColumn, kIndicatorWidth);
-    header->resizeSection(EmployeeListModel::StatusColumn, kStatusWidth);
-    header->resizeSection(EmployeeListModel::ActionColumn, kActionWidth);
-    const int shared = std::max(0, viewport()->width() - kIndicatorWidth - kStatusWidth - kActionWidth);
-    int given = 0;
-    for (const auto& [column, share] : kColumnShares) {
-        // The last shared column takes the rounding remainder so the row fills the width exactly.
-        const int width =
-            column == kColumnShares.back().first ? shared - given : shared * share / kTotalShares;
-        header->resizeSection(column, width);
-        given += width;
-    }
 }
 
 } // namespace vexlow

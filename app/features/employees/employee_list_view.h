@@ -5,9 +5,11 @@
 
 namespace vexlow {
 
+class ColumnShares;
+
 // The employee table: fixed-height rows, alternately white and grey, the indicator, status and action
 // columns at fixed widths and the rest sharing the width as name 3 : job title 2 : pay rate 2 : cost 2.
-// A click anywhere on a row opens it.
+// A click anywhere on a row opens it; so do Enter and Space on the current row (see CardList).
 class EmployeeListView final : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeListView)
@@ -34,8 +36,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void shareColumnWidths();
-
+    ColumnShares* m_columns;
     QPointer<QWidget> m_placeholder;
 };
 

@@ -198,7 +198,7 @@ bool HistoricalRecordDialog::validateFields() {
 }
 
 void HistoricalRecordDialog::showNotice(const QString& text) {
-    NoticeBar::of(this)->show(text, kNoticeMs);
+    NoticeBar::of(this)->show(text, NoticeBar::kStandardMs);
 }
 
 void HistoricalRecordDialog::save() {

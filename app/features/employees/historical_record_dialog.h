@@ -20,7 +20,6 @@ class HistoricalRecordDialog final : public DialogFrame {
 public:
     static constexpr int kWidth = 520;
     static constexpr int kMaxHeight = 640;
-    static constexpr int kNoticeMs = 4000;
 
     struct Setup {
         qint64 employeeId = 0;

@@ -1,6 +1,7 @@
 #include "features/employees/sickness_card_delegate.h"
 
 #include "features/employees/sickness_list_model.h"
+#include "shared/controls/card_list.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -89,13 +90,14 @@ QRect SicknessCardDelegate::buttonRect(const QRect& itemRect, CardButton button)
     return QRect(right - kButtonSize + 1, top, kButtonSize, kButtonSize);
 }
 
+QList<QRect> SicknessCardDelegate::buttonRects(const QRect& itemRect) {
+    return {buttonRect(itemRect, CardButton::Edit), buttonRect(itemRect, CardButton::Delete)};
+}
+
 std::optional<SicknessCardDelegate::CardButton> SicknessCardDelegate::buttonAt(const QRect& itemRect,
                                                                                const QPoint& position) {
-    for (const CardButton button : {CardButton::Edit, CardButton::Delete}) {
-        if (buttonRect(itemRect, button).contains(position))
-            return button;
-    }
-    return std::nullopt;
+    const std::optional<int> button = CardList::buttonAt(buttonRects(itemRect), position);
+    return button ? std::optional(static_cast<CardButton>(*button)) : std::nullopt;
 }
 
 void SicknessCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -157,22 +159,10 @@ QSize SicknessCardDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
 
 bool SicknessCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                        const QStyleOptionViewItem& option, const QModelIndex& index) {
-    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse)
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    const std::optional<CardButton> button = buttonAt(option.rect, mouse->position().toPoint());
+    // Clicks on the buttons go to the list's CardList; here only the hover look follows the mouse.
     if (event->type() == QEvent::MouseMove)
-        setHovered(index, button);
-    if (!button || mouse->button() != Qt::LeftButton)
-        return false;
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const QVariantMap row = index.data(SicknessListModel::RowRole).toMap();
-        if (*button == CardButton::Edit)
-            emit editRequested(row);
-        else
-            emit deleteRequested(row);
-    }
-    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+        setHovered(index, buttonAt(option.rect, static_cast<QMouseEvent*>(event)->position().toPoint()));
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
 bool SicknessCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

@@ -11,7 +11,7 @@ class QAbstractItemView;
 namespace vexlow {
 
 // Paints a sickness record as a card: the date range as title, the subtitle, the notes, and the edit
-// and delete buttons at the right, which report the card's row when clicked.
+// and delete buttons at the right; the list's CardList answers the buttons.
 class SicknessCardDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -26,6 +26,8 @@ public:
     // The card drawn in an item of the view, and where it has its buttons.
     static QRect cardRect(const QRect& itemRect);
     static QRect buttonRect(const QRect& itemRect, CardButton button);
+    // Both buttons in keyboard order: edit, delete.
+    static QList<QRect> buttonRects(const QRect& itemRect);
     static std::optional<CardButton> buttonAt(const QRect& itemRect, const QPoint& position);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -33,10 +35,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
-
-signals:
-    void editRequested(const QVariantMap& row);
-    void deleteRequested(const QVariantMap& row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

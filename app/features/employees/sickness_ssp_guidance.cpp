@@ -13,8 +13,6 @@
 namespace vexlow {
 namespace {
 
-constexpr int kNoticeMs = 4000;
-
 QLabel* rulesText() {
     auto* text = new QLabel(QStringLiteral(
         "From 6 April 2026: the lower of £123.25/week or 80% of average weekly earnings. Payable from the "
@@ -41,7 +39,7 @@ SspGuidance::SspGuidance(PlatformServices& platform, QWidget* parent) : QWidget(
     connect(link, &QPushButton::clicked, this, [this, &platform] {
         const PlatformResult result = platform.openUrl(QUrl(kGuidanceUrl));
         if (!result.ok)
-            NoticeBar::of(this)->show(result.message, kNoticeMs);
+            NoticeBar::of(this)->show(result.message, NoticeBar::kStandardMs);
     });
 
     auto* linkRow = new QWidget;

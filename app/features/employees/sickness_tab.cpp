@@ -6,6 +6,7 @@
 #include "features/employees/sickness_dialog.h"
 #include "features/employees/sickness_list_model.h"
 #include "features/employees/sickness_ssp_guidance.h"
+#include "shared/controls/card_list.h"
 #include "shared/controls/confirm_delete_dialog.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/field_group.h"
@@ -25,8 +26,6 @@
 
 namespace vexlow {
 namespace {
-
-constexpr int kNoticeMs = 4000;
 
 std::optional<qint64> activeCompanyId(const AppState& state) {
     return state.activeCompany() ? state.activeCompany()->id : std::nullopt;
@@ -113,17 +112,23 @@ QWidget* SicknessTab::buildListPage() {
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setStyleSheet(QStringLiteral("QListView { border: none; background: transparent; }"));
     m_list->setMinimumHeight(SicknessCardDelegate::kButtonSize * 4);
-    auto* delegate = static_cast<SicknessCardDelegate*>(m_list->itemDelegate());
-    // Queued: the dialogs run their own event loop, which must not start inside the view's mouse handler.
-    connect(
-        delegate, &SicknessCardDelegate::editRequested, this,
-        [this](const QVariantMap& row) { openDialog(row); }, Qt::QueuedConnection);
-    connect(delegate, &SicknessCardDelegate::deleteRequested, this, &SicknessTab::deleteRecord,
+    auto* cards = new CardList(m_list, [](const QRect& cell, const QModelIndex& /*index*/) {
+        return SicknessCardDelegate::buttonRects(cell);
+    });
+    cards->setDefaultButton(int(SicknessCardDelegate::CardButton::Edit));
+    connect(cards, &CardList::buttonPressed, this, [this](const QModelIndex& index, int button) {
+        // Queued: the dialogs run their own event loop, which must not start inside the view's event handling.
+        QMetaObject::invokeMethod(
+            this,
+            [this, row = m_model->rowAt(index.row()), button] {
+                if (button == int(SicknessCardDelegate::CardButton::Edit))
+                    openDialog(row);
+                else
+                    deleteRecord(row);
+            },
             Qt::QueuedConnection);
-    connect(shortcut(m_list, {Qt::Key_Return, Qt::Key_Enter}), &QAction::triggered, this,
-            [this] { actOnCurrent(true); });
-    connect(shortcut(m_list, {QKeySequence::Delete}), &QAction::triggered, this,
-            [this] { actOnCurrent(false); });
+    });
+    connect(shortcut(m_list, {QKeySequence::Delete}), &QAction::triggered, this, &SicknessTab::deleteCurrent);
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -199,7 +204,7 @@ void SicknessTab::deleteRecord(const Row& row) {
                                       m_employeeId, *m_companyId);
     } catch (const std::exception& error) {
         qWarning() << "Deleting a sickness record failed:" << error.what();
-        NoticeBar::of(this)->show(QStringLiteral("Could not delete sickness record."), kNoticeMs);
+        NoticeBar::of(this)->show(QStringLiteral("Could not delete sickness record."), NoticeBar::kStandardMs);
         // The list may be out of date, for example when the record was already removed.
         reload();
         return;
@@ -208,15 +213,10 @@ void SicknessTab::deleteRecord(const Row& row) {
     emit recordsChanged();
 }
 
-void SicknessTab::actOnCurrent(bool edit) {
+void SicknessTab::deleteCurrent() {
     const QModelIndex current = m_list->currentIndex();
-    if (!current.isValid())
-        return;
-    const Row row = m_model->rowAt(current.row());
-    if (edit)
-        openDialog(row);
-    else
-        deleteRecord(row);
+    if (current.isValid())
+        deleteRecord(m_model->rowAt(current.row()));
 }
 
 } // namespace vexlow

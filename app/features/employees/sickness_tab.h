@@ -39,7 +39,7 @@ private:
     void showState();
     void openDialog(const std::optional<Row>& stored);
     void deleteRecord(const Row& row);
-    void actOnCurrent(bool edit);
+    void deleteCurrent();
 
     AppContext m_context;
     qint64 m_employeeId;

@@ -28,7 +28,6 @@ namespace vexlow {
 namespace {
 
 constexpr int kLogoSize = 72;
-constexpr int kNoticeMs = 2000;
 
 QString fromBuild(const char* setting) {
     return QString::fromUtf8(setting);
@@ -211,7 +210,7 @@ void AboutTab::removeDemoData() {
         if (!self)
             return;
         self->m_demoGroup->hide();
-        NoticeBar::of(self)->show(QStringLiteral("Demo data removed"), kNoticeMs);
+        NoticeBar::of(self)->show(QStringLiteral("Demo data removed"), NoticeBar::kShortMs);
     });
 }
 

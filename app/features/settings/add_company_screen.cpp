@@ -21,7 +21,6 @@
 namespace vexlow {
 namespace {
 
-constexpr int kFailureNoticeMs = 8000;
 constexpr int kFormWidth = 560;
 
 std::optional<QString> optionalText(const VxTextField* field) {
@@ -168,7 +167,7 @@ void AddCompanyScreen::save() {
     } catch (const std::exception& error) {
         setSaving(false);
         NoticeBar::of(this)->show(
-            QStringLiteral("Failed to save company: ") + QString::fromUtf8(error.what()), kFailureNoticeMs);
+            QStringLiteral("Failed to save company: ") + QString::fromUtf8(error.what()), NoticeBar::kLongMs);
         return;
     }
     PageStack::close(this);

@@ -17,7 +17,6 @@ namespace vexlow {
 namespace {
 
 constexpr int kDropdownWidth = 200;
-constexpr int kErrorNoticeMs = 4000;
 
 QString timeoutLabel(int minutes) {
     if (minutes == 0)
@@ -148,7 +147,7 @@ void AppSettingsTab::chooseTimeout(int minutes) {
         m_context.state.setPrivacyTimeoutMinutes(minutes);
     } catch (const std::exception&) {
         NoticeBar::of(this)->show(QStringLiteral("Could not save privacy timeout. Please try again."),
-                                  kErrorNoticeMs);
+                                  NoticeBar::kStandardMs);
     }
     m_timeout->setSelectedValue(m_context.state.privacyTimeoutMinutes());
 }

@@ -3,10 +3,11 @@
 #include "core/errors.h"
 #include "core/bundle/bundle_service.h"
 #include "features/settings/bundle_company_check_model.h"
-#include "features/settings/data_management_work.h"
+#include "shared/controls/background_task.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/password_field.h"
+#include "shared/controls/read_only_table.h"
 #include "shared/theme/app_theme.h"
 
 #include <QDate>
@@ -74,8 +75,7 @@ QWidget* BundleExportDialog::companySection() {
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("bundle-companies"));
     m_list->setModel(m_companies);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeReadOnly(m_list);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setStyleSheet(checkListStyle());
     return new SunkenPanel(m_list, 2);

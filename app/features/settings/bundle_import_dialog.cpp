@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "core/bundle/bundle_service.h"
 #include "features/settings/bundle_preview_table.h"
-#include "features/settings/data_management_work.h"
+#include "shared/controls/background_task.h"
 #include "shared/controls/busy_button.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/password_field.h"

@@ -1,5 +1,6 @@
 #include "features/settings/bundle_preview_table.h"
 
+#include "shared/controls/read_only_table.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHeaderView>
@@ -7,8 +8,6 @@
 
 namespace vexlow {
 namespace {
-
-constexpr std::array<int, BundlePreviewModel::ColumnCount> kWidthShares{3, 1, 1, 1};
 
 int countIn(const BundleCompanyPreview& company, int column) {
     switch (column) {
@@ -66,15 +65,10 @@ BundlePreviewTable::BundlePreviewTable(QWidget* parent)
     : QTableView(parent), m_model(new BundlePreviewModel(this)) {
     setObjectName(QStringLiteral("bundle-preview"));
     setModel(m_model);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
-    setAlternatingRowColors(true);
+    setUpReadOnlyTable(this, true);
     setWordWrap(false);
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The counts never get so narrow that their titles are cut; the company column takes the rest.
+    m_columns = new ColumnShares(this, {3, 1, 1, 1}, BundlePreviewModel::CompanyColumn, true);
     setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; color: #FFFFFF; border: none; "
                                  "border-right: 1px solid %2; padding: 4px; }")
                       .arg(AppTheme::cssColor(AppTheme::kNavy), AppTheme::cssColor(AppTheme::kBorderGrey)));
@@ -82,30 +76,7 @@ BundlePreviewTable::BundlePreviewTable(QWidget* parent)
 
 void BundlePreviewTable::setCompanies(const QList<BundleCompanyPreview>& companies) {
     m_model->setCompanies(companies);
-    shareWidth();
-}
-
-void BundlePreviewTable::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
-    shareWidth();
-}
-
-void BundlePreviewTable::shareWidth() {
-    int totalShares = 0;
-    for (const int share : kWidthShares)
-        totalShares += share;
-    const int width = viewport()->width();
-    int used = 0;
-    // The counts share the width as given, but never so narrowly that their titles are cut; the company
-    // column takes the rest, so the row fills the view exactly.
-    for (int column = BundlePreviewModel::CompanyColumn + 1; column < BundlePreviewModel::ColumnCount;
-         ++column) {
-        const int columnWidth =
-            qMax(width * kWidthShares.at(column) / totalShares, horizontalHeader()->sectionSizeHint(column));
-        setColumnWidth(column, columnWidth);
-        used += columnWidth;
-    }
-    setColumnWidth(BundlePreviewModel::CompanyColumn, qMax(0, width - used));
+    m_columns->apply();
 }
 
 } // namespace vexlow

@@ -7,6 +7,8 @@
 
 namespace vexlow {
 
+class ColumnShares;
+
 // One row per company of an unlocked bundle: its name and its numbers of employees, subcontractors and
 // projects.
 class BundlePreviewModel final : public QAbstractTableModel {
@@ -37,13 +39,9 @@ public:
 
     void setCompanies(const QList<BundleCompanyPreview>& companies);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void shareWidth();
-
     BundlePreviewModel* m_model;
+    ColumnShares* m_columns;
 };
 
 } // namespace vexlow

@@ -4,7 +4,9 @@
 #include "features/settings/add_company_screen.h"
 #include "features/settings/company_list_model.h"
 #include "features/settings/company_row_delegate.h"
+#include "shared/controls/card_list.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/read_only_table.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/navigation/page_stack.h"
 #include "shared/theme/app_icons.h"
@@ -24,19 +26,25 @@ CompaniesTab::CompaniesTab(const AppContext& context, QWidget* parent)
     auto* toolbar = new VxToolbar({add});
     toolbar->addStretch();
 
-    auto* delegate = new CompanyRowDelegate(m_list);
     m_list->setObjectName(QStringLiteral("company-list"));
     m_list->setModel(m_model);
-    m_list->setItemDelegate(delegate);
+    m_list->setItemDelegate(new CompanyRowDelegate(m_list));
     m_list->setSpacing(4);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeReadOnly(m_list);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
-    connect(delegate, &CompanyRowDelegate::switchRequested, this, &CompaniesTab::switchTo);
-    connect(delegate, &CompanyRowDelegate::editRequested, this,
-            [this](int row) { openCompanyPage(m_model->companyAt(row)); });
+    auto* cards = new CardList(m_list, [](const QRect& cell, const QModelIndex& /*index*/) {
+        return CompanyRowDelegate::buttonRects(cell);
+    });
+    // Enter opens the company rather than switching to it, as the row's least surprising action.
+    cards->setDefaultButton(int(CompanyRowDelegate::Button::Edit));
+    connect(cards, &CardList::buttonPressed, this, [this](const QModelIndex& index, int button) {
+        if (button == int(CompanyRowDelegate::Button::Switch))
+            switchTo(index.row());
+        else
+            openCompanyPage(m_model->companyAt(index.row()));
+    });
 
     m_empty = new EmptyState(QStringLiteral("No companies yet"), icons::business(),
                              QStringLiteral("Add Company"), addCompany);

@@ -1,6 +1,6 @@
 #include "features/settings/company_list_model.h"
 
-#include "features/shell/company_display.h"
+#include "core/models/company.h"
 
 namespace vexlow {
 
@@ -23,7 +23,7 @@ QVariant CompanyListModel::data(const QModelIndex& index, int role) const {
     const Company& company = m_companies.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return companyDisplayName(company);
+        return company.displayName();
     case IndustryRole:
         return company.industry.value_or(QString());
     case RegistrationRole:

@@ -5,7 +5,6 @@
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace vexlow {
@@ -42,6 +41,10 @@ QRect CompanyRowDelegate::buttonRect(const QRect& itemRect, Button button) {
     if (button == Button::Edit)
         return edit;
     return {edit.left() - kSwitchWidth, top, kSwitchWidth, kButtonHeight};
+}
+
+QList<QRect> CompanyRowDelegate::buttonRects(const QRect& itemRect) {
+    return {buttonRect(itemRect, Button::Switch), buttonRect(itemRect, Button::Edit)};
 }
 
 QSize CompanyRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -106,25 +109,6 @@ void CompanyRowDelegate::paintButtons(QPainter* painter, const QRect& rect, bool
     painter->drawText(buttonRect(rect, Button::Switch), Qt::AlignCenter,
                       active ? QStringLiteral("Current") : QStringLiteral("Switch"));
     painter->drawText(buttonRect(rect, Button::Edit), Qt::AlignCenter, QStringLiteral("Edit"));
-}
-
-bool CompanyRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* /*model*/,
-                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
-    const QPoint point = mouse->position().toPoint();
-    if (buttonRect(option.rect, Button::Switch).contains(point)) {
-        emit switchRequested(index.row());
-        return true;
-    }
-    if (buttonRect(option.rect, Button::Edit).contains(point)) {
-        emit editRequested(index.row());
-        return true;
-    }
-    return false;
 }
 
 } // namespace vexlow

@@ -5,7 +5,7 @@
 namespace vexlow {
 
 // Draws a company as a framed line (icon, name, industry, registration, "active" badge) with the text
-// buttons "Current"/"Switch" and "Edit" at its right, and reports clicks on those buttons.
+// buttons "Current"/"Switch" and "Edit" at its right; the list's CardList answers the buttons.
 class CompanyRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -14,18 +14,13 @@ public:
 
     explicit CompanyRowDelegate(QObject* parent = nullptr);
 
-    // Where `button` sits inside a line drawn in `itemRect`.
+    // Where `button` sits inside a line drawn in `itemRect`, and both buttons in that order.
     static QRect buttonRect(const QRect& itemRect, Button button);
+    static QList<QRect> buttonRects(const QRect& itemRect);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
-
-signals:
-    void switchRequested(int row);
-    void editRequested(int row);
 
 private:
     void paintFrame(QPainter* painter, const QRect& rect, bool active) const;

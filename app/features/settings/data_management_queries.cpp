@@ -1,5 +1,6 @@
 #include "features/settings/data_management_queries.h"
 
+#include "core/models/company.h"
 #include "core/models/row_reader.h"
 
 namespace vexlow::data_management_queries {
@@ -10,9 +11,9 @@ QList<CompanyChoice> exportableCompanies(SqliteConnection& connection) {
     QList<CompanyChoice> choices;
     choices.reserve(rows.size());
     for (const Row& row : rows) {
-        const QString tradingName = rows::optionalText(row, "trading_name").value_or(QString());
         choices.append({rows::requireInteger(row, "id"),
-                        tradingName.isEmpty() ? rows::requireText(row, "name") : tradingName});
+                        Company::displayNameOf(rows::requireText(row, "name"),
+                                               rows::optionalText(row, "trading_name").value_or(QString()))});
     }
     return choices;
 }

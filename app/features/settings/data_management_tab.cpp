@@ -1,16 +1,16 @@
 #include "features/settings/data_management_tab.h"
 
 #include "core/errors.h"
+#include "core/models/company.h"
 #include "core/state/app_state.h"
 #include "core/data_management/database_backup.h"
 #include "core/data_management/employee_csv_export.h"
 #include "features/settings/bundle_export_dialog.h"
 #include "features/settings/bundle_import_dialog.h"
 #include "features/settings/data_management_queries.h"
-#include "features/settings/data_management_work.h"
+#include "shared/controls/background_task.h"
 #include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
-#include "features/shell/company_display.h"
 #include "shared/controls/confirm_delete_dialog.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
@@ -134,7 +134,7 @@ QWidget* DataManagementTab::dangerZoneGroup() {
 
 void DataManagementTab::refreshDangerZone() {
     const std::optional<Company>& active = m_context.state.activeCompany();
-    m_currentCompany->setText(active ? companyDisplayName(*active) : QStringLiteral("None"));
+    m_currentCompany->setText(active ? active->displayName() : QStringLiteral("None"));
     m_currentCompany->setStyleSheet(
         active ? QStringLiteral("font-weight: bold; font-size: 12px;")
                : QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::cssColor(AppTheme::kHintGrey)));
@@ -183,7 +183,7 @@ void DataManagementTab::exportEmployeesCsv() {
     }
     const qint64 companyId = *active->id;
     const QString suggested =
-        EmployeeCsvExport::suggestedFileName(companyDisplayName(*active), QDate::currentDate());
+        EmployeeCsvExport::suggestedFileName(active->displayName(), QDate::currentDate());
     const QString path = m_chooseSaveFile(this, QStringLiteral("Export Employees to CSV"), suggested);
     if (path.isEmpty())
         return;
@@ -222,7 +222,7 @@ void DataManagementTab::importBundle() {
     NoticeBar* bar = NoticeBar::of(this);
     m_context.state.loadCompanies();
     bar->show(QStringLiteral("Import complete — ") + employeeCount(employees) + QStringLiteral(" imported."),
-              kNoticeMs);
+              NoticeBar::kStandardMs);
 }
 
 void DataManagementTab::deleteCurrentCompany() {
@@ -230,7 +230,7 @@ void DataManagementTab::deleteCurrentCompany() {
     if (!active || !active->id)
         return;
     const qint64 companyId = *active->id;
-    const QString quotedName = QLatin1Char('"') + companyDisplayName(*active) + QLatin1Char('"');
+    const QString quotedName = QLatin1Char('"') + active->displayName() + QLatin1Char('"');
     if (!showConfirmDeleteDialog(
             this, QStringLiteral("Delete Company"),
             QStringLiteral("This will permanently delete ") + quotedName +
@@ -246,11 +246,11 @@ void DataManagementTab::deleteCurrentCompany() {
     }
     NoticeBar* bar = NoticeBar::of(this);
     m_context.state.loadCompanies(); // settles the new active company; may rebuild the settings pages
-    bar->show(quotedName + QStringLiteral(" deleted"), kNoticeMs);
+    bar->show(quotedName + QStringLiteral(" deleted"), NoticeBar::kStandardMs);
 }
 
 void DataManagementTab::notify(const QString& text) {
-    NoticeBar::of(this)->show(text, kNoticeMs);
+    NoticeBar::of(this)->show(text, NoticeBar::kStandardMs);
 }
 
 } // namespace vexlow

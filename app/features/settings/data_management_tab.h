@@ -17,7 +17,6 @@ class DataManagementTab final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kNoticeMs = 4000;
 
     explicit DataManagementTab(const AppContext& context, QWidget* parent = nullptr);
 

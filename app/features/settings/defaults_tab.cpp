@@ -13,12 +13,6 @@
 #include <QVBoxLayout>
 
 namespace vexlow {
-namespace {
-
-constexpr int kNoticeMs = 2000;
-constexpr int kErrorNoticeMs = 4000;
-
-} // namespace
 
 DefaultsTab::DefaultsTab(AppState& state, DefaultsTabTexts texts, QWidget* parent)
     : QWidget(parent), m_state(state), m_texts(std::move(texts)), m_layout(new QVBoxLayout(this)) {
@@ -53,12 +47,12 @@ void DefaultsTab::store(const CompanyDefaults& version, const QString& notice) {
         m_state.updateCompanyDefaults(version);
     } catch (const std::exception& error) {
         NoticeBar::of(this)->show(QStringLiteral("Error saving: ") + QString::fromUtf8(error.what()),
-                                  kErrorNoticeMs);
+                                  NoticeBar::kStandardMs);
         return;
     }
     m_editing = false;
     reload();
-    NoticeBar::of(this)->show(notice, kNoticeMs);
+    NoticeBar::of(this)->show(notice, NoticeBar::kShortMs);
 }
 
 void DefaultsTab::cancel() {

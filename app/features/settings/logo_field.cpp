@@ -13,11 +13,6 @@
 #include <QPushButton>
 
 namespace vexlow {
-namespace {
-
-constexpr int kErrorNoticeMs = 4000;
-
-} // namespace
 
 LogoField::LogoField(const std::optional<QString>& path, QWidget* parent)
     : QWidget(parent), m_preview(new QLabel), m_choose(new QPushButton),
@@ -51,7 +46,7 @@ void LogoField::chooseFile() {
         setPath(copyLogoIntoDocuments(chosen, QDateTime::currentMSecsSinceEpoch()));
     } catch (const std::exception& error) {
         NoticeBar::of(this)->show(QStringLiteral("Logo upload failed: ") + QString::fromUtf8(error.what()),
-                                  kErrorNoticeMs);
+                                  NoticeBar::kStandardMs);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "features/settings/rate_history_table.h"
 
 #include "core/utils/date_time.h"
+#include "shared/controls/read_only_table.h"
 #include "shared/controls/status_badge.h"
 #include "features/settings/settings_form.h"
 
@@ -78,17 +79,9 @@ RateHistoryTable::RateHistoryTable(const QList<CompanyDefaults>& versions, QWidg
     setObjectName(QStringLiteral("rate-history"));
     setModel(new RateHistoryModel(versions, this));
     setItemDelegate(new ActiveBadgeDelegate(this));
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalHeader()->setHighlightSections(false);
-    verticalHeader()->hide();
+    setUpReadOnlyTable(this);
+    new ColumnShares(this, {1, 1, 1, 1});
     verticalHeader()->setDefaultSectionSize(kRowHeight);
-    setAlternatingRowColors(true);
-    setShowGrid(false);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

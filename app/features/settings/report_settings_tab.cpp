@@ -1,9 +1,9 @@
 #include "features/settings/report_settings_tab.h"
 
+#include "core/models/company.h"
 #include "core/state/app_state.h"
 #include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
-#include "features/shell/company_display.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/field_group.h"
 #include "shared/theme/app_icons.h"
@@ -61,7 +61,7 @@ QWidget* ReportSettingsTab::buildPage(const Company& company) {
         new FieldGroup(
             QStringLiteral("Report Branding"),
             {settingsRow(QStringLiteral("Company name on reports"),
-                         valueLabel(QStringLiteral("report-company-name"), companyDisplayName(company))),
+                         valueLabel(QStringLiteral("report-company-name"), company.displayName())),
              logoRow(company)}),
         new FieldGroup(QStringLiteral("Defaults"),
                        {settingsRow(QStringLiteral("Paper size"),

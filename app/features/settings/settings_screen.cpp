@@ -1,7 +1,7 @@
 #include "features/settings/settings_screen.h"
 
+#include "core/models/company.h"
 #include "core/state/app_state.h"
-#include "features/shell/company_display.h"
 #include "shared/controls/page_header.h"
 #include "shared/controls/vx_solid_tab_bar.h"
 #include "shared/navigation/page_stack.h"
@@ -73,7 +73,7 @@ QWidget* SettingsScreen::buildHeader() {
 void SettingsScreen::refresh() {
     const std::optional<Company>& active = m_context.state.activeCompany();
     m_title->setText(QStringLiteral("Settings — Active company: ") +
-                     (active ? companyDisplayName(*active) : QStringLiteral("None selected")));
+                     (active ? active->displayName() : QStringLiteral("None selected")));
     const std::optional<qint64> companyId = activeCompanyId(m_context.state);
     if (companyId == m_pagesCompanyId)
         return;

@@ -1,8 +1,8 @@
 #include "features/shell/app_shell.h"
 
+#include "core/models/company.h"
 #include "core/state/app_state.h"
 #include "features/settings/settings_pages.h"
-#include "features/shell/company_display.h"
 #include "features/shell/navigation_entries.h"
 #include "features/shell/sidebar.h"
 #include "features/shell/title_bar.h"
@@ -68,7 +68,7 @@ void AppShell::handleNavigationRequest(int index) {
 
 void AppShell::refresh() {
     const std::optional<Company>& active = m_context.state.activeCompany();
-    const QString companyName = active ? companyDisplayName(*active) : QString();
+    const QString companyName = active ? active->displayName() : QString();
     m_titleBar->setCompanyName(companyName);
     m_statusBar->setRightText(companyName);
     m_sidebar->refreshCompanies();

@@ -1,7 +1,7 @@
 #include "features/shell/company_selector.h"
 
+#include "core/models/company.h"
 #include "core/state/app_state.h"
-#include "features/shell/company_display.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_theme.h"
 
@@ -51,7 +51,7 @@ void CompanySelector::refresh() {
 
     QList<VxDropdown::Item> items;
     for (const Company& company : m_state.companies())
-        items.append({QVariant::fromValue(company.id.value_or(0)), companyDisplayName(company)});
+        items.append({QVariant::fromValue(company.id.value_or(0)), company.displayName()});
     const QSignalBlocker blocker(m_dropdown);
     m_dropdown->setItems(items);
     if (m_state.activeCompany())

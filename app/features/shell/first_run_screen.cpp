@@ -146,7 +146,7 @@ void FirstRunScreen::loadDemoData() {
             return;
         setLoading(false);
         NoticeBar::of(this)->show(
-            QStringLiteral("Failed to load demo data: ") + QString::fromUtf8(error.what()), 4000);
+            QStringLiteral("Failed to load demo data: ") + QString::fromUtf8(error.what()), NoticeBar::kStandardMs);
     }
 }
 

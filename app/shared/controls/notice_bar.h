@@ -16,6 +16,13 @@ class NoticeBar final : public QWidget {
     Q_OBJECT
 
 public:
+    // How long a notice stays: a confirmation, a wizard step's hint, the usual message or error, and a
+    // failure with a longer text to read.
+    static constexpr int kShortMs = 2000;
+    static constexpr int kStepMs = 3000;
+    static constexpr int kStandardMs = 4000;
+    static constexpr int kLongMs = 8000;
+
     // The bar of `widget`'s window, created on first use: one per window.
     static NoticeBar* of(QWidget* widget);
 

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/files/document_store.h"
+#include "core/files/file_store.h"
 #include "features/employees/employee_detail_documents_tab.h"
 
 #include <QAbstractItemView>
@@ -29,7 +30,7 @@ TEST(EmployeeDetailDocumentStoreTest, TypeFollowsTheExtensionInAnyCase) {
 }
 
 TEST(EmployeeDetailDocumentStoreTest, EachOfTheNineUnsafeCharactersBecomesAnUnderscore) {
-    EXPECT_EQ(DocumentStore::sanitisedFileName(QStringLiteral("a\\b/c:d*e?f\"g<h>i|j k.pdf")),
+    EXPECT_EQ(file_store::sanitisedFileName(QStringLiteral("a\\b/c:d*e?f\"g<h>i|j k.pdf")),
               QStringLiteral("a_b_c_d_e_f_g_h_i_j k.pdf"));
 }
 

@@ -238,6 +238,21 @@ TEST_F(StaffedListTest, ClickingARowOrItsViewButtonOpensThatEmployee) {
     EXPECT_EQ(opened.at(1).at(0).toLongLong(), zoe);
 }
 
+TEST_F(StaffedListTest, EnterOnARowOrSpaceOnItsViewButtonOpensThatEmployee) {
+    QSignalSpy opened(screen.get(), &EmployeeListScreen::employeeOpened);
+    const int zoeRow =
+        static_cast<int>(shownColumn(EmployeeListModel::NameColumn).indexOf(QStringLiteral("Zoe Adams")));
+    view()->setCurrentIndex(view()->model()->index(zoeRow, EmployeeListModel::NameColumn));
+
+    QTest::keyClick(view(), Qt::Key_Return);
+    QTest::keyClick(view(), Qt::Key_Right);
+    QTest::keyClick(view(), Qt::Key_Space);
+
+    ASSERT_EQ(opened.count(), 2);
+    EXPECT_EQ(opened.at(0).at(0).toLongLong(), zoe);
+    EXPECT_EQ(opened.at(1).at(0).toLongLong(), zoe);
+}
+
 TEST_F(StaffedListTest, ReloadShowsAnEmployeeAddedMeanwhile) {
     addEmployee(QStringLiteral("New"), QStringLiteral("Starter"));
     EXPECT_EQ(view()->model()->rowCount(), 5);

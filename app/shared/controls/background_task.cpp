@@ -1,4 +1,4 @@
-#include "features/settings/data_management_work.h"
+#include "shared/controls/background_task.h"
 
 #include "core/errors.h"
 

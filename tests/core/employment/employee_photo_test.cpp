@@ -10,18 +10,6 @@
 namespace vexlow::test {
 namespace {
 
-TEST(PhotoStoreTest, StoredNamesAreTheMillisecondsAndTheSanitisedFileName) {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(1717000000123);
-    const std::pair<const char*, const char*> cases[] = {
-        {"/home/ada/me.jpg", "1717000000123_me.jpg"},
-        {"/tmp/a:b?c*d\"e<f>g|h.png", "1717000000123_a_b_c_d_e_f_g_h.png"},
-        {"/tmp/back\\slash.jpeg", "1717000000123_back_slash.jpeg"},
-    };
-    for (const auto& [source, expected] : cases)
-        EXPECT_EQ(PhotoStore::storedFileName(QString::fromUtf8(source), at), QString::fromUtf8(expected))
-            << source;
-}
-
 class PhotoSaveTest : public EmployeeSaveFixture {
 protected:
     QString makePhoto(const QString& name) {

@@ -1,0 +1,140 @@
+#include "shared/controls/card_list.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace vexlow::test {
+namespace {
+
+constexpr int kButtonWidth = 40;
+constexpr int kRowWithoutButtons = 2;
+
+// Two buttons at the right end of every row but the third, which has none.
+QList<QRect> twoButtons(const QRect& cell, const QModelIndex& index) {
+    if (index.row() == kRowWithoutButtons)
+        return {};
+    const QRect second(cell.right() - kButtonWidth + 1, cell.top(), kButtonWidth, cell.height());
+    return {second.translated(-kButtonWidth, 0), second};
+}
+
+// A real list of three rows in an active window after a text field; every action it fires is written
+// down as "row R" or "row R button B".
+class CardListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model.setStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        field = new QLineEdit;
+        view = new QListView;
+        view->setModel(&model);
+        cards = new CardList(view, twoButtons);
+        QObject::connect(cards, &CardList::rowActivated, view,
+                         [this](const QModelIndex& index) { fired.append(QStringLiteral("row %1").arg(index.row())); });
+        QObject::connect(cards, &CardList::buttonPressed, view, [this](const QModelIndex& index, int button) {
+            fired.append(QStringLiteral("row %1 button %2").arg(index.row()).arg(button));
+        });
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(view);
+        window.resize(300, 240);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    void press(const std::vector<Qt::Key>& keys) {
+        for (const Qt::Key key : keys)
+            QTest::keyClick(view, key);
+    }
+    QRect buttonRect(int row, int button) const {
+        return twoButtons(view->visualRect(model.index(row, 0)), model.index(row, 0)).at(button);
+    }
+    QWidget* frame() const { return view->viewport()->findChild<QWidget*>(QStringLiteral("card-list-focus")); }
+
+    QStringListModel model;
+    QWidget window;
+    QLineEdit* field = nullptr;
+    QListView* view = nullptr;
+    CardList* cards = nullptr;
+    QStringList fired;
+};
+
+TEST_F(CardListTest, TabFocusesTheFirstRowAndTheFrameFollowsTheKeys) {
+    ASSERT_TRUE(view->hasFocus());
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_TRUE(frame()->isVisible());
+    EXPECT_TRUE(frame()->geometry().contains(view->visualRect(model.index(0, 0)).center()));
+
+    press({Qt::Key_Right, Qt::Key_Right});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame()->geometry().contains(buttonRect(0, 1)));
+    EXPECT_FALSE(frame()->geometry().contains(buttonRect(0, 0).center()));
+
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_TRUE(field->hasFocus()) << "Tab leaves the list";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame()->isVisible());
+}
+
+TEST_F(CardListTest, KeysActivateTheCurrentRowOrItsFramedButton) {
+    struct Case {
+        const char* name;
+        std::vector<Qt::Key> keys;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Enter on the row", {Qt::Key_Return}, {QStringLiteral("row 0")}},
+        {"Space on the row", {Qt::Key_Space}, {QStringLiteral("row 0")}},
+        {"Down moves the current row", {Qt::Key_Down, Qt::Key_Enter}, {QStringLiteral("row 1")}},
+        {"Right frames the first button", {Qt::Key_Right, Qt::Key_Return}, {QStringLiteral("row 0 button 0")}},
+        {"Right again the second", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}, {QStringLiteral("row 0 button 1")}},
+        {"past the last button back to the row",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return},
+         {QStringLiteral("row 0")}},
+        {"Left from the row to the last button", {Qt::Key_Left, Qt::Key_Return}, {QStringLiteral("row 0 button 1")}},
+        {"a new row starts on the row", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, {QStringLiteral("row 1")}},
+        {"a row without buttons keeps the frame on the row",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return},
+         {QStringLiteral("row 2")}},
+        {"Up and Down alone fire nothing", {Qt::Key_Down, Qt::Key_Up}, {}},
+        {"back on a row the frame starts on the row again",
+         {Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return},
+         {QStringLiteral("row 0")}},
+    };
+    for (const Case& each : cases) {
+        // Through another row, so that each case starts with the frame on the first row itself.
+        view->setCurrentIndex(model.index(1, 0));
+        view->setCurrentIndex(model.index(0, 0));
+        fired.clear();
+        press(each.keys);
+        EXPECT_EQ(fired, each.expected) << each.name;
+    }
+}
+
+TEST_F(CardListTest, WithADefaultButtonEnterOnTheRowPressesIt) {
+    cards->setDefaultButton(1);
+    press({Qt::Key_Return, Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    EXPECT_EQ(fired, (QStringList{QStringLiteral("row 0 button 1"), QStringLiteral("row 0 button 0")}))
+        << "the row without buttons has nothing to press";
+}
+
+TEST_F(CardListTest, ClicksPressTheButtonUnderThePointerOrActivateTheRow) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, buttonRect(1, 1).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, buttonRect(0, 0).center());
+    const QPoint offButtons = view->visualRect(model.index(2, 0)).topLeft() + QPoint(4, 4);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, offButtons);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, buttonRect(1, 0).center());
+    EXPECT_EQ(fired, (QStringList{QStringLiteral("row 1 button 1"), QStringLiteral("row 0 button 0"),
+                                  QStringLiteral("row 2")}));
+}
+
+} // namespace
+} // namespace vexlow::test
