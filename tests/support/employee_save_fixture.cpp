@@ -1,10 +1,8 @@
 #include "support/employee_save_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "core/files/photo_store.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace vexlow::test {

@@ -1,4 +1,6 @@
-#include "employment_record_builder.h"
+#include "support/employment_record_builder.h"
+
+#include "core/database/record_writer.h"
 
 namespace vexlow::test {
 
@@ -20,6 +22,11 @@ EmploymentRecord hourlyVersion(qint64 employeeId, qint64 companyId, double payRa
     record.startDate = QDateTime(QDate(2020, 1, 6), QTime(0, 0));
     record.effectiveDate = QDateTime(effective, QTime(0, 0));
     record.isCurrent = isCurrent;
+    return record;
+}
+
+EmploymentRecord storedVersion(SqliteConnection& connection, EmploymentRecord record) {
+    record.id = insertRow(connection, QStringLiteral("employment_records"), record.toMap());
     return record;
 }
 

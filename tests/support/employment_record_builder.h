@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/sqlite_connection.h"
 #include "core/models/employment_record.h"
 
 namespace vexlow::test {
@@ -8,5 +9,7 @@ namespace vexlow::test {
 // 6 January 2020) of the given employee at the given company.
 EmploymentRecord hourlyVersion(qint64 employeeId, qint64 companyId, double payRate, const QDate& effective,
                                bool isCurrent);
+// Inserts the version as it is and returns it with its new id.
+EmploymentRecord storedVersion(SqliteConnection& connection, EmploymentRecord record);
 
 } // namespace vexlow::test

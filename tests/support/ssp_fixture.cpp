@@ -2,11 +2,9 @@
 
 #include "support/employment_record_builder.h"
 
-#include "core/database/database_helper.h"
 #include "core/database/record_writer.h"
 #include "core/utils/date_time.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace vexlow::test {
@@ -82,8 +80,7 @@ EmploymentRecord SspFixture::version(double payRate, const QDate& effective, boo
 }
 
 EmploymentRecord SspFixture::store(EmploymentRecord record) {
-    record.id = insertRow(db(), QStringLiteral("employment_records"), record.toMap());
-    return record;
+    return storedVersion(db(), std::move(record));
 }
 
 qint64 SspFixture::addEmployee(const QString& firstName) {

@@ -1,6 +1,7 @@
 #include "core/costing/labour_cost_calculator.h"
 
 #include "core/errors.h"
+#include "core/models/stored_codes.h"
 
 #include <algorithm>
 
@@ -17,20 +18,20 @@ double percentOf(double amount, double percent) {
 }
 
 double annualBasePay(const LabourCostInputs& in) {
-    if (in.payType == QLatin1String("hourly"))
+    if (in.payType == codes::kPayHourly)
         return in.payRate * in.contractedHoursPerWeek * kWeeksPerYear;
-    if (in.payType == QLatin1String("salary"))
+    if (in.payType == codes::kPaySalary)
         return in.payRate * LabourCostCalculator::periodsPerYear(in.payPeriod);
-    if (in.payType == QLatin1String("day_rate"))
+    if (in.payType == codes::kPayDayRate)
         return in.payRate * kDayRateDaysPerWeek * kWeeksPerYear;
-    if (in.payType == QLatin1String("lump_sum"))
+    if (in.payType == codes::kPayLumpSum)
         return in.payRate;
     return in.payRate * 12;
 }
 
 // Only hourly pay is paid for overtime; salaried and fixed pay absorb it.
 double annualOvertime(const LabourCostInputs& in) {
-    if (in.overtimeHoursPerWeek <= 0 || in.payType != QLatin1String("hourly"))
+    if (in.overtimeHoursPerWeek <= 0 || in.payType != codes::kPayHourly)
         return 0;
     return in.overtimeRateMultiplier * in.payRate * in.overtimeHoursPerWeek * kWeeksPerYear;
 }
@@ -49,7 +50,7 @@ double employerNi(const LabourCostInputs& in, double grossPay) {
 }
 
 double employerPension(const LabourCostInputs& in, double grossPay) {
-    if (in.pensionBasis != QLatin1String("qualifying"))
+    if (in.pensionBasis != codes::kPensionQualifying)
         return percentOf(grossPay, in.employerPensionPct);
     if (in.pensionLowerThreshold > in.pensionUpperThreshold)
         throw InvalidArgumentError(
@@ -61,7 +62,7 @@ double employerPension(const LabourCostInputs& in, double grossPay) {
 
 // Fixed days are paid at the basic daily rate, so overtime stays out of that method.
 double holidayProvision(const LabourCostInputs& in, double basePay, double grossPay) {
-    if (in.holidayCalcMethod == QLatin1String("percentage"))
+    if (in.holidayCalcMethod == codes::kHolidayPercentage)
         return grossPay * kHolidayAccrualRate;
     const double dailyRate = basePay / (in.workingDaysPerWeek * kWeeksPerYear);
     return dailyRate * in.holidayEntitlement;
@@ -84,7 +85,7 @@ double paymentsPerYear(const QString& frequency) {
 
 // A percentage bonus is a share of the year's base pay; its frequency only says how it is paid out.
 double annualBonus(const BonusLine& line, double basePay) {
-    if (line.bonusType == QLatin1String("percentage"))
+    if (line.bonusType == codes::kBonusPercentage)
         return percentOf(basePay, line.bonusPercentage.value_or(0));
     return line.bonusAmount.value_or(0) * paymentsPerYear(line.bonusFrequency);
 }
@@ -121,11 +122,11 @@ LabourCostBreakdown LabourCostCalculator::forPeriod(const LabourCostBreakdown& a
 }
 
 double LabourCostCalculator::periodsPerYear(const QString& period) {
-    if (period == QLatin1String("weekly"))
+    if (period == codes::kPeriodWeekly)
         return 52;
-    if (period == QLatin1String("fortnightly"))
+    if (period == codes::kPeriodFortnightly)
         return 26;
-    if (period == QLatin1String("annual"))
+    if (period == codes::kPeriodAnnual)
         return 1;
     return 12; // "monthly", and the fallback for any other text
 }

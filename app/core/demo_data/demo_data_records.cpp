@@ -1,4 +1,5 @@
 #include "core/demo_data/demo_data_records.h"
+#include "core/models/stored_codes.h"
 
 #include <QDate>
 #include <QTime>
@@ -44,9 +45,9 @@ CompanyDefaults defaultsRecord(qint64 companyId) {
     defaults.defaultWeeklyHours = 40;
     defaults.defaultWorkingDaysPerWeek = 5;
     defaults.defaultHolidayEntitlement = 28;
-    defaults.defaultHolidayCalcMethod = QStringLiteral("fixed_days");
-    defaults.defaultPayPeriod = QStringLiteral("monthly");
-    defaults.defaultPensionBasis = QStringLiteral("qualifying");
+    defaults.defaultHolidayCalcMethod = codes::kHolidayFixedDays;
+    defaults.defaultPayPeriod = codes::kPeriodMonthly;
+    defaults.defaultPensionBasis = codes::kPensionQualifying;
     defaults.defaultEmployerPensionPct = 3;
     defaults.pensionLowerThreshold = 6240;
     defaults.pensionUpperThreshold = 50270;
@@ -99,16 +100,16 @@ EmploymentRecord employmentRecord(const DemoRole& role, qint64 employeeId, qint6
     record.employeeId = employeeId;
     record.companyId = companyId;
     record.jobTitle = text(role.jobTitle);
-    record.payType = role.salaried ? QStringLiteral("salary") : QStringLiteral("hourly");
+    record.payType = role.salaried ? codes::kPaySalary : codes::kPayHourly;
     record.payRate = role.rate;
-    record.payPeriod = role.salaried ? QStringLiteral("annual") : QStringLiteral("weekly");
+    record.payPeriod = role.salaried ? codes::kPeriodAnnual : codes::kPeriodWeekly;
     record.contractedHoursPerWeek = 40;
     record.overtimeRateMultiplier = 1.5;
     record.holidayEntitlement = 28;
-    record.holidayCalcMethod = QStringLiteral("fixed_days");
+    record.holidayCalcMethod = codes::kHolidayFixedDays;
     record.workingDaysPerWeek = 5;
     record.employerPensionPct = 3;
-    record.pensionBasis = QStringLiteral("qualifying");
+    record.pensionBasis = codes::kPensionQualifying;
     record.isNiExempt = false;
     record.isApprentice = role.apprentice;
     record.recruitmentCost = 0;
@@ -144,7 +145,7 @@ SubcontractorCompanyLink linkRecord(const DemoSubcontractor& subcontractor, qint
     link.trade = text(subcontractor.trade);
     link.rateType = text(subcontractor.rateType);
     link.rateAmount = subcontractor.rateAmount;
-    link.payPeriod = QStringLiteral("weekly");
+    link.payPeriod = codes::kPeriodWeekly;
     link.vatRate = 20.0;
     link.effectiveDate = localDate("2023-06-01");
     link.isCurrent = true;
@@ -161,7 +162,7 @@ Project projectRecord(const DemoProject& project, qint64 companyId) {
     record.clientName = text(project.clientName);
     record.status = text(project.status);
     record.quotedValue = project.quotedValue;
-    record.chargeOutRateType = QStringLiteral("hourly");
+    record.chargeOutRateType = codes::kRateHourly;
     record.startDate = localDate(project.startDate);
     record.expectedEndDate = localDate(project.expectedEndDate);
     record.isActive = true;

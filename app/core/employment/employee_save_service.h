@@ -3,6 +3,7 @@
 #include "core/database/sqlite_connection.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
+#include "core/models/stored_codes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -51,9 +52,9 @@ inline constexpr std::size_t kEmployeeTextCount = 30;
 
 // One bonus line as typed; the amount stays text until the save reads it.
 struct BonusEntry {
-    QString bonusType = QStringLiteral("fixed");
+    QString bonusType = codes::kBonusFixed;
     QString amountText;
-    QString bonusFrequency = QStringLiteral("annual");
+    QString bonusFrequency = codes::kBonusAnnual;
 };
 
 // Everything the employee wizard holds: typed texts, dates without time, choices and the photo choice.
@@ -63,11 +64,11 @@ struct EmployeeDraft {
     std::optional<QDate> startDate;
     std::optional<QDate> lastDayOfEmployment;
     std::optional<QDate> payEffectiveFrom;
-    QString payType = QStringLiteral("hourly");
-    QString payPeriod = QStringLiteral("monthly");
+    QString payType = codes::kPayHourly;
+    QString payPeriod = codes::kPeriodMonthly;
     QString overtimeMultiplier = QStringLiteral("1.5");
-    QString holidayCalcMethod = QStringLiteral("fixed_days");
-    QString pensionBasis = QStringLiteral("qualifying");
+    QString holidayCalcMethod = codes::kHolidayFixedDays;
+    QString pensionBasis = codes::kPensionQualifying;
     bool niExempt = false;
     bool apprentice = false;
     std::optional<qint64> companyId; // none: "No Company"

@@ -8,8 +8,8 @@
 
 namespace vexlow {
 
-// One `audit_log` row as the history tabs show it. Audit rows are written by their writers directly,
-// never from this record, so it has no toMap.
+// One `audit_log` row as the history tabs show it. Audit rows are written through writeAudit
+// (core/database/audit_writer.h), never from this record, so it has no toMap.
 struct AuditLogEntry {
     QString action;
     std::optional<QString> fieldName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
+#include "core/models/stored_codes.h"
 
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -10,10 +11,10 @@ namespace vexlow {
 
 // One bonus of an employment record or of a quick calculation.
 struct BonusLine {
-    QString bonusType = QStringLiteral("fixed");          // "fixed" or "percentage"
+    QString bonusType = codes::kBonusFixed;       // fixed or percentage
     std::optional<double> bonusAmount;                    // £ per payment, for "fixed"
     std::optional<double> bonusPercentage;                // % of annual base pay, for "percentage"
-    QString bonusFrequency = QStringLiteral("annual");    // weekly ... annual, one_off
+    QString bonusFrequency = codes::kBonusAnnual; // weekly ... annual, one_off
     std::optional<QString> notes;
 
     // From an employee_bonuses row: type, amount, percentage and frequency (notes are not read back).

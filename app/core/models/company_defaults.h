@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
+#include "core/models/stored_codes.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,9 +17,9 @@ struct CompanyDefaults {
     double defaultWeeklyHours = 40;
     double defaultWorkingDaysPerWeek = 5;
     double defaultHolidayEntitlement = 28;
-    QString defaultHolidayCalcMethod = QStringLiteral("fixed_days");
-    QString defaultPayPeriod = QStringLiteral("monthly");
-    QString defaultPensionBasis = QStringLiteral("qualifying");
+    QString defaultHolidayCalcMethod = codes::kHolidayFixedDays;
+    QString defaultPayPeriod = codes::kPeriodMonthly;
+    QString defaultPensionBasis = codes::kPensionQualifying;
     double defaultEmployerPensionPct = 3;
     double pensionLowerThreshold = 6240;
     double pensionUpperThreshold = 50270;

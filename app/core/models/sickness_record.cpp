@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/models/row_reader.h"
 #include "core/utils/date_time.h"
+#include "core/models/stored_codes.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -95,7 +96,7 @@ SicknessRecord SicknessRecord::fromMap(const Row& row) {
     record.status = rows::requireText(row, "status");
     record.notes = rows::optionalText(row, "notes").value_or(QString());
     record.sspDates = readSspDates(row);
-    record.calculationBasis = rows::optionalText(row, "calculation_basis").value_or(QStringLiteral("legacy"));
+    record.calculationBasis = rows::optionalText(row, "calculation_basis").value_or(codes::kBasisLegacy);
     return record;
 }
 

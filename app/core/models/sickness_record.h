@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
+#include "core/models/stored_codes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -30,10 +31,10 @@ struct SicknessRecord {
     Weekdays qualifyingWeekdays;
     std::optional<double> averageWeeklyEarnings;
     double amount = 0;
-    QString status = QStringLiteral("estimate"); // "estimate" or "paid"
+    QString status = codes::kSicknessEstimate; // estimate or paid
     QString notes;
     std::optional<QList<QDateTime>> sspDates;              // none: no exact SSP days recorded
-    QString calculationBasis = QStringLiteral("standard"); // "standard", "earnings", "manual", "legacy"
+    QString calculationBasis = codes::kBasisStandard; // standard, earnings, manual or legacy
 
     // Requires employee_id, company_id, start_date, end_date, qualifying_weekdays, amount and status;
     // a missing calculation_basis reads "legacy". qualifying_days is derived and not kept.

@@ -4,6 +4,7 @@
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
+#include "core/models/stored_codes.h"
 
 #include <QStringList>
 #include <cmath>
@@ -16,12 +17,12 @@ constexpr double kEstimateTolerance = 0.001;
 
 bool isValidAmountAndStatus(double amount, const QString& status) {
     return std::isfinite(amount) && amount >= 0 &&
-           (status == QLatin1String("estimate") || status == QLatin1String("paid"));
+           (status == codes::kSicknessEstimate || status == codes::kSicknessPaid);
 }
 
 bool isKnownBasis(const QString& basis) {
-    static const QStringList bases{QStringLiteral("legacy"), QStringLiteral("standard"),
-                                   QStringLiteral("earnings"), QStringLiteral("manual")};
+    static const QStringList bases{codes::kBasisLegacy, codes::kBasisStandard,
+                                   codes::kBasisEarnings, codes::kBasisManual};
     return bases.contains(basis);
 }
 
@@ -29,11 +30,11 @@ bool isKnownBasis(const QString& basis) {
 // amount saved as paid is stored as typed.
 void requireCurrentEstimate(const SicknessRecord& record) {
     const QString& basis = record.calculationBasis;
-    const bool automatic = basis == QLatin1String("standard") || basis == QLatin1String("earnings");
-    if (!automatic && record.status != QLatin1String("estimate"))
+    const bool automatic = basis == codes::kBasisStandard || basis == codes::kBasisEarnings;
+    if (!automatic && record.status != codes::kSicknessEstimate)
         return;
     const std::optional<double> earnings =
-        basis == QLatin1String("earnings") ? record.averageWeeklyEarnings : std::nullopt;
+        basis == codes::kBasisEarnings ? record.averageWeeklyEarnings : std::nullopt;
     const double fresh =
         SicknessService::estimateSelected(record.startDate, record.endDate, record.qualifyingWeekdays,
                                           record.sspDates.value_or(QList<QDateTime>()), earnings);

@@ -4,6 +4,7 @@
 #include "core/models/row_reader.h"
 #include "core/models/sickness_record.h"
 #include "core/sickness/sickness_service.h"
+#include "core/models/stored_codes.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -60,12 +61,12 @@ QList<QDate> qualifyingDays(const Row& row) {
 // A day outside the automatic rates (possible only for rows with nothing to spread or brought in from
 // elsewhere) makes the whole record weigh its days equally rather than fail the report.
 QList<double> dayWeights(const Row& row, const QList<QDate>& days) {
-    const QString basis = rows::optionalText(row, "calculation_basis").value_or(QStringLiteral("legacy"));
+    const QString basis = rows::optionalText(row, "calculation_basis").value_or(codes::kBasisLegacy);
     QList<double> equal(days.size(), 1.0);
-    if (basis != QLatin1String("standard") && basis != QLatin1String("earnings"))
+    if (basis != codes::kBasisStandard && basis != codes::kBasisEarnings)
         return equal;
     const std::optional<double> earnings = rows::optionalNumber(row, "average_weekly_earnings");
-    const std::optional<double> cap = basis == QLatin1String("earnings") ? earnings : std::nullopt;
+    const std::optional<double> cap = basis == codes::kBasisEarnings ? earnings : std::nullopt;
     QList<double> weights;
     for (const QDate& day : days) {
         try {
@@ -104,7 +105,7 @@ void addRow(PenceTotals& totals, const Row& row, const QDate& from, const QDate&
         return;
     const QList<qint64> shares =
         dayShares(std::llround(rows::requireNumber(row, "amount") * 100), dayWeights(row, days));
-    const bool isPaid = rows::requireText(row, "status") == QLatin1String("paid");
+    const bool isPaid = rows::requireText(row, "status") == codes::kSicknessPaid;
     for (qsizetype i = 0; i < days.size(); ++i) {
         if (days[i] < from || days[i] > to)
             continue;

@@ -10,6 +10,7 @@
 #include "core/costing/employment_cost_inputs.h"
 #include "core/sickness/ssp_day_shares.h"
 #include "core/costing/labour_cost_calculator.h"
+#include "core/models/stored_codes.h"
 
 #include <algorithm>
 
@@ -20,8 +21,8 @@ constexpr double kWeeksPerYear = LabourCostCalculator::kWeeksPerYear;
 constexpr double kRelievedNiThreshold = LabourCostCalculator::kRelievedNiThreshold;
 
 bool hasDailyPay(const EmploymentRecord& record) {
-    return record.payType == QLatin1String("hourly") || record.payType == QLatin1String("day_rate") ||
-           record.payType == QLatin1String("salary");
+    return record.payType == codes::kPayHourly || record.payType == codes::kPayDayRate ||
+           record.payType == codes::kPaySalary;
 }
 
 // Normal pay of the record's paid days within the span, each at the pay version then in force; none
@@ -58,7 +59,7 @@ public:
     }
 
     double pension(double gross) const {
-        if (m_record.pensionBasis != QLatin1String("qualifying"))
+        if (m_record.pensionBasis != codes::kPensionQualifying)
             return gross * m_record.employerPensionPct / 100;
         const double qualifying = std::min(gross, m_defaults.pensionUpperThreshold * m_scale) -
                                   m_defaults.pensionLowerThreshold * m_scale;
@@ -78,11 +79,11 @@ double SspReportingService::dailyBasePay(const EmploymentRecord& record) {
     const double workingDays = record.workingDaysPerWeek;
     if (!(workingDays > 0))
         throw StateError(QStringLiteral("Check the employee working days per week."));
-    if (record.payType == QLatin1String("hourly"))
+    if (record.payType == codes::kPayHourly)
         return record.payRate * record.contractedHoursPerWeek / workingDays;
-    if (record.payType == QLatin1String("day_rate"))
+    if (record.payType == codes::kPayDayRate)
         return record.payRate;
-    if (record.payType == QLatin1String("salary"))
+    if (record.payType == codes::kPaySalary)
         return record.payRate * LabourCostCalculator::periodsPerYear(record.payPeriod) /
                (workingDays * kWeeksPerYear);
     throw StateError(
@@ -105,7 +106,7 @@ LabourCostBreakdown SspReportingService::adjustEmployee(SqliteConnection& connec
     qint64 replacingPence = 0;
     for (const Row& row : rows) {
         const std::optional<QList<QDate>> paidDays = ssp_shares::exactSspDays(row);
-        if (!paidDays || rows::requireText(row, "status") != QLatin1String("paid"))
+        if (!paidDays || rows::requireText(row, "status") != codes::kSicknessPaid)
             continue;
         const std::optional<double> pay = replaceablePay(*paidDays, history, from, to);
         if (!pay)

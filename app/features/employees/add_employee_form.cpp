@@ -1,6 +1,7 @@
 #include "features/employees/add_employee_form.h"
 
 #include "core/utils/number_format.h"
+#include "core/models/stored_codes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -134,7 +135,7 @@ void AddEmployeeForm::loadExistingBonuses(const QList<BonusLine>& lines) {
     m_draft.bonuses.clear();
     for (const BonusLine& line : lines) {
         const std::optional<double> amount =
-            line.bonusType == QLatin1String("fixed") ? line.bonusAmount : line.bonusPercentage;
+            line.bonusType == codes::kBonusFixed ? line.bonusAmount : line.bonusPercentage;
         m_draft.bonuses.append(
             {line.bonusType, QString::number(amount.value_or(0), 'f', 2), line.bonusFrequency});
     }

@@ -9,6 +9,7 @@
 #include "shared/controls/vx_date_field.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/theme/app_theme.h"
+#include "core/models/stored_codes.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -92,10 +93,10 @@ QWidget* AddEmployeeStepEmployment::roleGroup(const QList<Company>& companies) {
 QWidget* AddEmployeeStepEmployment::payGroup() {
     EmployeeDraft& draft = m_binder.draft();
     VxDropdown* payType =
-        m_binder.choice(&EmployeeDraft::payType, "pay_type", kPayTypes, QStringLiteral("hourly"));
+        m_binder.choice(&EmployeeDraft::payType, "pay_type", kPayTypes, codes::kPayHourly);
     connect(payType, &VxDropdown::valueChosen, this, &AddEmployeeStepEmployment::refreshVisibility);
     VxDropdown* payPeriod =
-        m_binder.choice(&EmployeeDraft::payPeriod, "pay_period", kPayPeriods, QStringLiteral("monthly"));
+        m_binder.choice(&EmployeeDraft::payPeriod, "pay_period", kPayPeriods, codes::kPeriodMonthly);
     m_payPeriodRow = new FormRow(QStringLiteral("Pay period"), payPeriod);
     VxDropdown* multiplier =
         m_binder.choice(&EmployeeDraft::overtimeMultiplier, "overtime_multiplier",
@@ -116,7 +117,7 @@ QWidget* AddEmployeeStepEmployment::payGroup() {
 
 QWidget* AddEmployeeStepEmployment::holidayGroup() {
     VxDropdown* method = m_binder.choice(&EmployeeDraft::holidayCalcMethod, "holiday_method", kHolidayMethods,
-                                         QStringLiteral("fixed_days"));
+                                         codes::kHolidayFixedDays);
     connect(method, &VxDropdown::valueChosen, this, &AddEmployeeStepEmployment::refreshVisibility);
     m_entitlementRow =
         new FormRow(QStringLiteral("Entitlement (days)"), m_binder.number(Text::HolidayEntitlement));
@@ -126,7 +127,7 @@ QWidget* AddEmployeeStepEmployment::holidayGroup() {
 
 QWidget* AddEmployeeStepEmployment::pensionGroup() {
     VxDropdown* basis = m_binder.choice(&EmployeeDraft::pensionBasis, "pension_basis", kPensionBases,
-                                        QStringLiteral("qualifying"));
+                                        codes::kPensionQualifying);
     VxCheckbox* niExempt = m_binder.flag(&EmployeeDraft::niExempt, "ni_exempt");
     VxCheckbox* apprentice = m_binder.flag(&EmployeeDraft::apprentice, "apprentice");
 
@@ -174,8 +175,8 @@ VxDropdown* AddEmployeeStepEmployment::companyDropdown(const QList<Company>& com
 
 void AddEmployeeStepEmployment::refreshVisibility() {
     const EmployeeDraft& draft = m_binder.draft();
-    m_payPeriodRow->setVisible(draft.payType == QLatin1String("salary"));
-    m_entitlementRow->setVisible(draft.holidayCalcMethod == QLatin1String("fixed_days"));
+    m_payPeriodRow->setVisible(draft.payType == codes::kPaySalary);
+    m_entitlementRow->setVisible(draft.holidayCalcMethod == codes::kHolidayFixedDays);
 }
 
 } // namespace vexlow

@@ -3,6 +3,7 @@
 #include "core/models/company.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
+#include "core/models/stored_codes.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -51,7 +52,7 @@ ReviewSection employmentSection(const EmployeeDraft& draft, const QList<Company>
         rows.append({QStringLiteral("Regular overtime"), draft.text(Text::RegularOvertimeHours) +
                                                              QStringLiteral(" hrs/week @ ") +
                                                              draft.overtimeMultiplier + QLatin1Char('x')});
-    const bool fixedDays = draft.holidayCalcMethod == QLatin1String("fixed_days");
+    const bool fixedDays = draft.holidayCalcMethod == codes::kHolidayFixedDays;
     rows.append({QStringLiteral("Holiday"),
                  draft.text(Text::HolidayEntitlement) + QStringLiteral(" days (") +
                      (fixedDays ? QStringLiteral("fixed") : QStringLiteral("12.07%")) + QLatin1Char(')')});

@@ -8,6 +8,7 @@
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
+#include "core/models/stored_codes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@
 namespace vexlow::employee_detail {
 namespace {
 
-const QString kDefaultPeriod = QStringLiteral("monthly");
+const QString kDefaultPeriod = codes::kPeriodMonthly;
 
 QLabel* paragraph(const QString& text, const char* name) {
     auto* label = new QLabel(text);

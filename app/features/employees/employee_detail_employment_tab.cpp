@@ -9,6 +9,7 @@
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
+#include "core/models/stored_codes.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,7 +28,7 @@ QString date(const QDateTime& value) {
 }
 
 QString holidayText(const EmploymentRecord& record) {
-    const QString method = record.holidayCalcMethod == QLatin1String("fixed_days")
+    const QString method = record.holidayCalcMethod == codes::kHolidayFixedDays
                                ? QStringLiteral("fixed days")
                                : QStringLiteral("12.07%");
     return shortestDecimal(record.holidayEntitlement) + QStringLiteral(" days (") + method + QLatin1Char(')');
@@ -112,7 +113,7 @@ QWidget* historySection(const QList<EmploymentRecord>& history, const Employment
 
 QString bonusText(const BonusLine& bonus) {
     const QString amount =
-        bonus.bonusType == QLatin1String("fixed")
+        bonus.bonusType == codes::kBonusFixed
             ? formatMoney(bonus.bonusAmount.value_or(0))
             : QString::number(bonus.bonusPercentage.value_or(0), 'f', 2) + QStringLiteral("% of salary");
     return amount + QStringLiteral(" — ") +

@@ -8,6 +8,7 @@
 #include "core/models/employment_record.h"
 #include "core/files/document_store.h"
 #include "core/costing/labour_cost_breakdown.h"
+#include "core/models/stored_codes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -61,7 +62,7 @@ struct DetailRequest {
     qint64 employeeId = 0;
     std::optional<qint64> companyId;
     std::optional<CompanyDefaults> defaults; // the company's defaults in force
-    QString costPeriod = QStringLiteral("monthly");
+    QString costPeriod = codes::kPeriodMonthly;
 };
 
 // None when there is no such employee.

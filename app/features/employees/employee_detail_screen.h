@@ -3,6 +3,7 @@
 #include "features/employees/employee_detail_actions.h"
 #include "features/employees/employee_detail_queries.h"
 #include "shared/app_context.h"
+#include "core/models/stored_codes.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -56,7 +57,7 @@ private:
     AppContext m_context;
     qint64 m_employeeId;
     std::optional<employee_detail::EmployeeDetail> m_detail;
-    QString m_costPeriod = QStringLiteral("monthly");
+    QString m_costPeriod = codes::kPeriodMonthly;
     int m_selectedTab = Personal;
     std::unique_ptr<employee_detail::EmployeeDetailActions> m_actions;
     QLabel* m_title = nullptr;

@@ -9,6 +9,7 @@
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
+#include "core/models/stored_codes.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -27,7 +28,7 @@ const QString kByName = QStringLiteral("name");
 const QString kByCostDescending = QStringLiteral("cost_desc");
 const QString kByCostAscending = QStringLiteral("cost_asc");
 const QString kByStartDate = QStringLiteral("start_date");
-const QString kMonthly = QStringLiteral("monthly");
+const QString kMonthly = codes::kPeriodMonthly;
 
 // No choice means the active employees.
 EmployeeListFilter::Status statusOf(const QVariant& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/app_context.h"
+#include "core/models/stored_codes.h"
 
 #include <QString>
 #include <QWidget>
@@ -42,7 +43,7 @@ private:
     EmployeeListModel* m_model;
     EmployeeListFilter* m_filter;
     EmployeeListView* m_view;
-    QString m_period = QStringLiteral("monthly");
+    QString m_period = codes::kPeriodMonthly;
     QString m_emptyMessage;
     bool m_loadScheduled = false;
 };

@@ -1,5 +1,7 @@
 #include "features/employees/historical_record_dialog.h"
 
+#include "core/models/stored_codes.h"
+
 #include "shared/controls/busy_button.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/notice_bar.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr double kDefaultHours = 40;
 constexpr double kDefaultWorkingDays = 5;
 constexpr double kDefaultMultiplier = 1.5;
-const QString kSalary = QStringLiteral("salary");
+const QString kSalary = codes::kPaySalary;
 
 // The longest leading part of `text` that reads as a plain decimal number.
 QString decimalPrefix(const QString& text) {
@@ -57,9 +59,9 @@ VxTextField::Validator numberCheck(bool (*accepts)(double), const QString& messa
 EmploymentRecord standardTerms() {
     EmploymentRecord record;
     record.holidayEntitlement = 28;
-    record.holidayCalcMethod = QStringLiteral("fixed_days");
+    record.holidayCalcMethod = codes::kHolidayFixedDays;
     record.employerPensionPct = 3;
-    record.pensionBasis = QStringLiteral("qualifying");
+    record.pensionBasis = codes::kPensionQualifying;
     return record;
 }
 
@@ -172,8 +174,8 @@ QWidget* HistoricalRecordDialog::form() {
 
 void HistoricalRecordDialog::fillFrom(const std::optional<EmploymentRecord>& base) {
     m_payRate->setText(QStringLiteral("0.00"));
-    m_payType->setSelectedValue(base ? base->payType : QStringLiteral("hourly"));
-    m_payPeriod->setSelectedValue(base ? base->payPeriod : QStringLiteral("monthly"));
+    m_payType->setSelectedValue(base ? base->payType : QString(codes::kPayHourly));
+    m_payPeriod->setSelectedValue(base ? base->payPeriod : QString(codes::kPeriodMonthly));
     m_hours->setText(numberText(base ? base->contractedHoursPerWeek : kDefaultHours));
     m_workingDays->setText(numberText(base ? base->workingDaysPerWeek : kDefaultWorkingDays));
     m_overtimeHours->setText(numberText(base ? base->regularOvertimeHoursPerWeek : 0));
@@ -224,9 +226,9 @@ EmploymentRecord HistoricalRecordDialog::buildRecord() const {
     record.companyId = m_setup.companyId;
     record.isCurrent = false;
     record.jobTitle = m_jobTitle->text().trimmed();
-    record.payType = chosenOr(m_payType, QStringLiteral("hourly"));
+    record.payType = chosenOr(m_payType, codes::kPayHourly);
     record.payRate = parsed(m_payRate->text()).value_or(0);
-    record.payPeriod = chosenOr(m_payPeriod, QStringLiteral("monthly"));
+    record.payPeriod = chosenOr(m_payPeriod, codes::kPeriodMonthly);
     record.contractedHoursPerWeek = parsed(m_hours->text()).value_or(kDefaultHours);
     record.workingDaysPerWeek = parsed(m_workingDays->text()).value_or(kDefaultWorkingDays);
     record.regularOvertimeHoursPerWeek = parsed(m_overtimeHours->text()).value_or(0);

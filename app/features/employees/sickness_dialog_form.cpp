@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/sickness/sickness_service.h"
 #include "core/utils/number_format.h"
+#include "core/models/stored_codes.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -13,7 +14,7 @@
 namespace vexlow {
 namespace {
 
-const QString kLegacy = QStringLiteral("legacy");
+const QString kLegacy = codes::kBasisLegacy;
 
 QDateTime ruleDate(const QDate& date) {
     return QDateTime(date, QTime(0, 0), QTimeZone::utc());

@@ -2,6 +2,7 @@
 
 #include "core/database/sqlite_connection.h"
 #include "core/models/sickness_record.h"
+#include "core/models/stored_codes.h"
 
 #include <QDate>
 #include <QList>
@@ -15,11 +16,11 @@ namespace vexlow {
 // Every setter recomputes the derived values, so the dialog only redraws from here.
 class SicknessDialogForm {
 public:
-    static inline const QString kStandard = QStringLiteral("standard");
-    static inline const QString kEarnings = QStringLiteral("earnings");
-    static inline const QString kManual = QStringLiteral("manual");
-    static inline const QString kEstimate = QStringLiteral("estimate");
-    static inline const QString kPaid = QStringLiteral("paid");
+    static inline const QString kStandard = codes::kBasisStandard;
+    static inline const QString kEarnings = codes::kBasisEarnings;
+    static inline const QString kManual = codes::kBasisManual;
+    static inline const QString kEstimate = codes::kSicknessEstimate;
+    static inline const QString kPaid = codes::kSicknessPaid;
 
     // A new record, or an edit of `stored` (an employee_sickness row). Throws ConversionError when the
     // stored row cannot be read.

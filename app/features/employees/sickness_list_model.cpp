@@ -4,6 +4,7 @@
 #include "core/models/sickness_record.h"
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
+#include "core/models/stored_codes.h"
 
 namespace vexlow {
 namespace {
@@ -12,7 +13,7 @@ QString subtitleOf(const SicknessRecord& record, qint64 qualifyingDays) {
     QString text = QStringLiteral("%1 working days absent").arg(qualifyingDays);
     if (record.sspDates)
         text += QStringLiteral(" • %1 SSP days").arg(record.sspDates->size());
-    const bool paid = record.status == QLatin1String("paid");
+    const bool paid = record.status == codes::kSicknessPaid;
     return text +
            QStringLiteral(" • %1 £%2")
                .arg(paid ? QStringLiteral("Paid") : QStringLiteral("Estimate"), groupedNumber(record.amount));
@@ -29,7 +30,7 @@ SicknessCard SicknessCard::fromRow(const Row& row) {
                  formatDisplayDate(record.endDate.date());
     card.subtitle = subtitleOf(record, card.qualifyingDays);
     card.notes = record.notes.trimmed();
-    card.paid = record.status == QLatin1String("paid");
+    card.paid = record.status == codes::kSicknessPaid;
     card.amount = record.amount;
     return card;
 }

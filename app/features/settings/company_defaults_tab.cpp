@@ -2,14 +2,15 @@
 
 #include "shared/controls/field_group.h"
 #include "shared/controls/vx_dropdown.h"
+#include "core/models/stored_codes.h"
 
 #include <QLabel>
 
 namespace vexlow {
 namespace {
 
-const QString kFixedDays = QStringLiteral("fixed_days");
-const QString kPercentage = QStringLiteral("percentage");
+const QString kFixedDays = codes::kHolidayFixedDays;
+const QString kPercentage = codes::kHolidayPercentage;
 
 const QList<NumberField>& workingHoursFields() {
     static const QList<NumberField> fields{

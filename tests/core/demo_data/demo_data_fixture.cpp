@@ -1,8 +1,6 @@
 #include "demo_data_fixture.h"
 
-#include "core/database/database_helper.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace vexlow::test {

@@ -2,11 +2,7 @@
 
 #include "support/employment_record_builder.h"
 
-#include "core/database/database_helper.h"
-#include "core/database/record_writer.h"
 #include "core/utils/date_time.h"
-
-#include <QFile>
 
 namespace vexlow::test {
 
@@ -23,8 +19,7 @@ EmploymentRecord HistoryFixture::version(double payRate, const QDate& effective,
 }
 
 EmploymentRecord HistoryFixture::store(EmploymentRecord record) {
-    record.id = insertRow(db(), QStringLiteral("employment_records"), record.toMap());
-    return record;
+    return storedVersion(db(), std::move(record));
 }
 
 qint64 HistoryFixture::addBonus(qint64 recordId, bool isCurrent) {
