@@ -61,10 +61,11 @@ bool crossesRuleChangeOnLowEarnings(const QDateTime& start, const QDateTime& end
 }
 
 double dailyPence(const QDate& day, const std::optional<double>& earnings, std::size_t weekdayCount) {
+    // A day without an automatic rate is refused for that before its earnings are judged.
+    const double rate = SicknessService::cappedWeeklyRate(utcMidnight(day), earnings);
     if (day < ruleChangeDate() && earnings && *earnings < kMinimumEarningsBeforeChange)
         throw InvalidArgumentError(
             QString::fromUtf8("Before 6 April 2026, check the £125 minimum average earnings requirement."));
-    const double rate = SicknessService::cappedWeeklyRate(utcMidnight(day), earnings);
     return rate * 100.0 / static_cast<double>(weekdayCount);
 }
 

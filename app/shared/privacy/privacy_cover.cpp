@@ -62,6 +62,8 @@ PrivacyCover::PrivacyCover(QWidget* parent) : QWidget(parent) {
                                          " border: 2px outset #3A6EA5; }"
                                          "QPushButton:focus { border: 2px solid white; }"));
     m_open->hide();
+    // Not a default button of the dialog it may cover: the dialog's own default stays as it was.
+    m_open->setAutoDefault(false);
     connect(m_open, &QPushButton::clicked, this, &PrivacyCover::openClicked);
 
     auto* layout = new QVBoxLayout(this);
@@ -73,23 +75,50 @@ PrivacyCover::PrivacyCover(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_hint);
     layout->addWidget(m_open, 0, Qt::AlignHCenter);
     layout->addStretch();
+
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+}
+
+bool PrivacyCover::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
 }
 
 void PrivacyCover::setOpenShown(bool shown) {
     m_hint->setVisible(!shown);
     m_open->setVisible(shown);
     // With the focus already in the cover, Enter or Space then opens at once; Tab still reaches it too.
-    if (shown && hasFocus())
+    // The cover may hold the focus of a window that is not the active one.
+    if (shown && window()->focusWidget() == this)
         m_open->setFocus(Qt::OtherFocusReason);
 }
 
 void PrivacyCover::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_open->isVisible() && m_open->hasFocus()) {
+    if (enter && m_open->isVisible() && m_open->hasFocus())
         m_open->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    event->accept(); // never passed on to the window below
+}
+
+void PrivacyCover::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+}
+
+bool PrivacyCover::focusNextPrevChild(bool next) {
+    // While shown, Tab goes round the cover alone, never into the covered fields.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    takeFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void PrivacyCover::takeFocus(Qt::FocusReason reason) {
+    if (m_open->isHidden())
+        setFocus(reason);
+    else
+        m_open->setFocus(reason);
 }
 
 void PrivacyCover::fadeIn(std::function<void()> shown) {

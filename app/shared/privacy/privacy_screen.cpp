@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vexlow {
 namespace {
@@ -69,14 +70,18 @@ void PrivacyScreen::restartTimer() {
 void PrivacyScreen::cover() {
     if (m_covered || !isEnabledCover())
         return;
-    m_rememberedFocus = QApplication::focusWidget();
     m_timer.stop();
     m_covered = true;
     m_openShown = false;
 
+    // Each window's focus is noted before disabling the content clears some of them.
+    m_rememberedFocus = window()->focusWidget();
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+        if (needsOwnCover(topLevel))
+            coverWindow(topLevel);
     m_content->setEnabled(false); // no pointer input, no keyboard focus underneath
+    keepCoveredWindowsEnabled();
     m_cover->setOpenShown(false);
-    m_cover->setGeometry(rect());
     m_cover->show();
     m_cover->raise();
     // Once the cover is opaque the content is hidden too, so assistive tools cannot read it either.
@@ -84,24 +89,27 @@ void PrivacyScreen::cover() {
         if (m_covered)
             m_content->hide();
     });
-    coverOtherWindows();
-    focusCoverAfterFrame();
+    focusCoversAfterFrame();
 }
 
 void PrivacyScreen::open() {
     m_covered = false;
     m_openShown = false;
-    removeCovers();
     m_cover->hide();
     m_content->show();
     m_content->setEnabled(true);
+    QList<QPointer<QWidget>> focus{m_rememberedFocus};
+    for (const CoveredWindow& covered : std::as_const(m_windowCovers))
+        focus.append(covered.focus);
+    removeCovers();
     restartTimer();
-    QTimer::singleShot(0, this, [this] {
+    // Every window gets its own focus back; the active one's is where the keyboard goes.
+    QTimer::singleShot(0, this, [this, focus] {
         if (m_covered || !isVisible())
             return;
-        if (m_rememberedFocus && m_rememberedFocus->window() && m_rememberedFocus->isEnabled() &&
-            m_rememberedFocus->focusPolicy() != Qt::NoFocus)
-            m_rememberedFocus->setFocus(Qt::OtherFocusReason);
+        for (const QPointer<QWidget>& widget : focus)
+            if (widget && widget->window() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
+                widget->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -116,9 +124,9 @@ void PrivacyScreen::noteActivity() {
     } else if (!m_openShown) {
         m_openShown = true;
         m_cover->setOpenShown(true);
-        for (const QPointer<PrivacyCover>& dialogCover : std::as_const(m_dialogCovers))
-            if (dialogCover)
-                dialogCover->setOpenShown(true);
+        for (const CoveredWindow& covered : std::as_const(m_windowCovers))
+            if (covered.cover)
+                covered.cover->setOpenShown(true);
     }
 }
 
@@ -128,6 +136,13 @@ bool PrivacyScreen::eventFilter(QObject* watched, QEvent* event) {
         return handleKey(event);
     if (isPointerActivity(type) && watched->isWidgetType())
         noteActivity();
+    // A window that opens while covered (a message box, say) is covered at once as well.
+    if (type == QEvent::Show && m_covered && watched->isWidgetType() &&
+        needsOwnCover(static_cast<QWidget*>(watched))) {
+        coverWindow(static_cast<QWidget*>(watched));
+        keepCoveredWindowsEnabled();
+        focusCoversAfterFrame();
+    }
     return false;
 }
 
@@ -143,8 +158,13 @@ bool PrivacyScreen::handleKey(QEvent* event) {
     }
     case QEvent::KeyRelease:
         return m_covered && !m_openShown;
-    default: // shortcut overrides: no shortcut of the pages may fire while covered
-        return m_covered && !focusIsInsideACover();
+    default:
+        // Shortcut overrides: accepted while covered, so that no shortcut of a page or dialog fires and
+        // the key arrives as a plain key press, judged above.
+        if (!m_covered)
+            return false;
+        event->accept();
+        return true;
     }
 }
 
@@ -156,44 +176,69 @@ bool PrivacyScreen::focusIsInsideACover() const {
     return false;
 }
 
-void PrivacyScreen::coverOtherWindows() {
-    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
-        if (topLevel == window() || !topLevel->isVisible() || !topLevel->isWindow() ||
-            topLevel->windowType() == Qt::Popup || topLevel->windowType() == Qt::ToolTip)
-            continue;
-        auto* dialogCover = new PrivacyCover(topLevel);
-        dialogCover->setGeometry(topLevel->rect());
-        dialogCover->show();
-        dialogCover->raise();
-        connect(dialogCover, &PrivacyCover::openClicked, this, &PrivacyScreen::open);
-        m_dialogCovers.append(dialogCover);
-    }
-}
-
-void PrivacyScreen::removeCovers() {
-    for (const QPointer<PrivacyCover>& dialogCover : std::as_const(m_dialogCovers))
-        if (dialogCover)
-            dialogCover->deleteLater();
-    m_dialogCovers.clear();
-}
-
-void PrivacyScreen::focusCoverAfterFrame() {
-    QTimer::singleShot(0, this, [this] {
-        if (!m_covered)
-            return;
-        QWidget* activeWindow = QApplication::activeWindow();
-        for (const QPointer<PrivacyCover>& dialogCover : std::as_const(m_dialogCovers))
-            if (dialogCover && dialogCover->window() == activeWindow) {
-                dialogCover->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-        m_cover->setFocus(Qt::OtherFocusReason);
+bool PrivacyScreen::needsOwnCover(const QWidget* topLevel) const {
+    if (!topLevel->isWindow() || topLevel == window() || !topLevel->isVisible() ||
+        topLevel->windowType() == Qt::Popup || topLevel->windowType() == Qt::ToolTip)
+        return false;
+    return std::none_of(m_windowCovers.begin(), m_windowCovers.end(), [topLevel](const CoveredWindow& covered) {
+        return covered.cover && covered.cover->parentWidget() == topLevel;
     });
 }
 
-void PrivacyScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    m_cover->setGeometry(rect());
+void PrivacyScreen::coverWindow(QWidget* topLevel) {
+    auto* windowCover = new PrivacyCover(topLevel);
+    windowCover->setOpenShown(m_openShown);
+    windowCover->show();
+    windowCover->raise();
+    connect(windowCover, &PrivacyCover::openClicked, this, &PrivacyScreen::open);
+    m_windowCovers.append({windowCover, topLevel->focusWidget()});
+}
+
+// Disabling the content disables every dialog parented inside it as well, and with it the dialog's cover,
+// which then could not be opened while the dialog blocks the main window. Those dialogs are enabled again:
+// their own cover keeps input away from them.
+void PrivacyScreen::keepCoveredWindowsEnabled() {
+    for (const CoveredWindow& covered : std::as_const(m_windowCovers)) {
+        QWidget* topLevel = covered.cover ? covered.cover->parentWidget() : nullptr;
+        if (topLevel && isDisabledOnlyByTheCover(topLevel))
+            topLevel->setEnabled(true);
+    }
+}
+
+// True when nothing but the disabled content keeps this window disabled (a dialog disabled by its own
+// screen stays so).
+bool PrivacyScreen::isDisabledOnlyByTheCover(const QWidget* topLevel) const {
+    if (topLevel->isEnabled())
+        return false;
+    for (const QWidget* widget = topLevel; widget; widget = widget->parentWidget()) {
+        if (widget == m_content)
+            return true;
+        if (widget->testAttribute(Qt::WA_ForceDisabled))
+            return false;
+    }
+    return false;
+}
+
+void PrivacyScreen::removeCovers() {
+    for (const CoveredWindow& covered : std::as_const(m_windowCovers))
+        if (covered.cover) {
+            covered.cover->hide();
+            covered.cover->deleteLater();
+        }
+    m_windowCovers.clear();
+}
+
+// Each window keeps a focus of its own: the cover takes it in every one, so whichever window is or
+// becomes active has its keyboard on its cover.
+void PrivacyScreen::focusCoversAfterFrame() {
+    QTimer::singleShot(0, this, [this] {
+        if (!m_covered)
+            return;
+        m_cover->takeFocus(Qt::OtherFocusReason);
+        for (const CoveredWindow& covered : std::as_const(m_windowCovers))
+            if (covered.cover)
+                covered.cover->takeFocus(Qt::OtherFocusReason);
+    });
 }
 
 } // namespace vexlow

@@ -12,8 +12,9 @@ namespace vexlow {
 class PrivacyCover;
 
 // Wraps the window's pages and, after a spell without pointer or keyboard activity, lays an opaque
-// cover over them (and over any open dialog). Not a lock: the first activity shows "OPEN", which
-// removes the cover and gives focus back to where it was.
+// cover over them and over every other window of the application (dialogs, file choosers). Not a lock:
+// the first activity shows "OPEN" on every cover, and any of them removes them all and gives each
+// window its focus back.
 class PrivacyScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PrivacyScreen)
@@ -39,21 +40,29 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A window of its own (a dialog, a file chooser) with the cover laid over it.
+    struct CoveredWindow {
+        QPointer<PrivacyCover> cover;
+        QPointer<QWidget> focus; // what had the window's focus before the cover
+    };
+
     bool isEnabledCover() const { return m_timeout.count() > 0; }
     void restartTimer();
     void noteActivity();
     bool handleKey(QEvent* event);
     bool focusIsInsideACover() const;
-    void coverOtherWindows();
+    bool needsOwnCover(const QWidget* topLevel) const;
+    void coverWindow(QWidget* topLevel);
+    void keepCoveredWindowsEnabled();
+    bool isDisabledOnlyByTheCover(const QWidget* topLevel) const;
     void removeCovers();
-    void focusCoverAfterFrame();
+    void focusCoversAfterFrame();
 
     QWidget* m_content;
     PrivacyCover* m_cover;
-    QList<QPointer<PrivacyCover>> m_dialogCovers;
+    QList<CoveredWindow> m_windowCovers;
     QTimer m_timer;
     QElapsedTimer m_sinceActivity;
     std::chrono::milliseconds m_timeout{0};
