@@ -3,7 +3,7 @@
 #include "core/build_config.h"
 #include "core/database/sqlite_connection.h"
 #include "core/state/app_state.h"
-#include "core/demo_data/demo_data_service.h"
+#include "features/shell/first_run_screen.h"
 #include "features/shell/vexlow_app.h"
 #include "platform/platform_services.h"
 #include "shared/theme/app_localizations.h"
@@ -24,7 +24,7 @@ QWidget* startApplication(PlatformServices& services) {
 
     AppTheme::apply(*qApp);
     AppLocalizations::install();
-    auto* root = new VexlowApp({*state, services}, [] { DemoDataService::install(); });
+    auto* root = new VexlowApp({*state, services}, &FirstRunScreen::installOrShowDemoData);
     state->setParent(root); // lives as long as the interface
     return root;
 }

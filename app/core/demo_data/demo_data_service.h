@@ -15,12 +15,17 @@ public:
     static void install();
     static bool hasAnyDemoData();
     static void remove();
+    static void installOrReactivate();
 
     // Stores the ten companies with their defaults, 100 employees with their employment records, five
     // subcontractors with 17 company links and 28 projects, and records their ids, in one transaction:
     // on any failure nothing is stored. Refuses with StateError while demo data is present, so that a
     // second set never hides the first from removal.
     static void install(SqliteConnection& connection);
+    // What the first-run screen's demo choice does: installs the set, or, when it is already installed (its
+    // companies perhaps all deactivated), makes every demo company active again so the set is in view. In
+    // one transaction; a record whose companies were all deleted is cleared and the set installed afresh.
+    static void installOrReactivate(SqliteConnection& connection);
     // True while an install is recorded, or while some company carries both the registration number
     // and the name of a demo company.
     static bool hasAnyDemoData(SqliteConnection& connection);

@@ -1,5 +1,6 @@
 #include "features/shell/first_run_screen.h"
 
+#include "core/demo_data/demo_data_service.h"
 #include "core/state/app_state.h"
 #include "features/settings/settings_pages.h"
 #include "shared/controls/busy_button.h"
@@ -119,6 +120,10 @@ FirstRunScreen::FirstRunScreen(const AppContext& context, std::function<void()> 
     connect(m_skip, &QPushButton::clicked, this, [this] { m_onComplete(); });
     connect(m_demo, &QPushButton::clicked, this, &FirstRunScreen::loadDemoData);
     setLoading(false);
+}
+
+void FirstRunScreen::installOrShowDemoData() {
+    DemoDataService::installOrReactivate();
 }
 
 void FirstRunScreen::setLoading(bool loading) {

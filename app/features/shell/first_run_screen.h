@@ -23,6 +23,10 @@ public:
     FirstRunScreen(const AppContext& context, std::function<void()> onComplete,
                    std::function<void()> installDemoData, QWidget* parent = nullptr);
 
+    // The demo choice of the running application: installs the demo data, or brings an installed set whose
+    // companies were all deactivated back into view, so the choice never ends in "already installed".
+    static void installOrShowDemoData();
+
     bool isLoading() const { return m_loading; }
     void loadDemoData();
 
