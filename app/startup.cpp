@@ -26,7 +26,7 @@ QWidget* startApplication(PlatformServices& services) {
     AppTheme::apply(*qApp);
     AppLocalizations::install();
     const AppContext context{*state, services};
-    auto* root = new VexlowApp(context, [context] { DemoDataService::install(context.database()); });
+    auto* root = new VexlowApp(context, [context] { DemoDataService::installOrReactivate(context.database()); });
     state->setParent(root); // lives as long as the interface
     return root;
 }

@@ -425,5 +425,65 @@ TEST_F(VexlowCliDataTest, BackupAndCsvExportWriteTheirFiles) {
                   "missing option --db for backup");
 }
 
+// A damaged database file is refused by every command that takes --db, with the reason, and left exactly
+// as it was: no tables written into it, no journal beside it.
+TEST_F(VexlowCliDataTest, DamagedDatabaseFileIsRefusedWithTheReasonAndLeftAsItWas) {
+    exportDemoBundle();
+    QByteArray noise(100 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    QFile demo(path("first.db"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    // SQLite's header intact, the pages after the first overwritten.
+    QByteArray brokenPages = demo.readAll();
+    demo.close();
+    brokenPages.replace(4096, noise.size(), noise);
+
+    const struct {
+        QByteArray bytes;
+        std::string reason;
+    } damages[] = {
+        {noise, "The file is not an SQLite database."},
+        {brokenPages, "The file is damaged: "},
+    };
+    const QString damaged = path("damaged.db");
+    const QList<std::pair<QStringList, std::string>> commands = {
+        {{QStringLiteral("backup"), QStringLiteral("--out"), path("copy.backup")}, ""},
+        {{QStringLiteral("export-csv"), QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("--out"),
+          path("out.csv")},
+         ""},
+        {{QStringLiteral("bundle"), QStringLiteral("export"), QStringLiteral("--companies"), QStringLiteral("1"),
+          QStringLiteral("--out"), path("out.vxbundle")},
+         kPassword},
+        {{QStringLiteral("bundle"), QStringLiteral("import"), QStringLiteral("--in"), path("two.vxbundle")},
+         kPassword},
+        {{QStringLiteral("demo"), QStringLiteral("install")}, ""},
+        {{QStringLiteral("demo"), QStringLiteral("remove")}, ""},
+    };
+    for (const auto& damage : damages) {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage.bytes);
+        file.close();
+        for (const auto& [arguments, input] : commands) {
+            SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString() + " / " + damage.reason);
+            const CliRun run = runCli(arguments + QStringList{QStringLiteral("--db"), damaged}, input);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.output, "");
+            const std::string expected =
+                "vexlow-cli: cannot use \"" + damaged.toStdString() + "\" as the database: " + damage.reason;
+            EXPECT_EQ(run.errors.substr(0, expected.size()), expected) << run.errors;
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), damage.bytes);
+            file.close();
+            EXPECT_FALSE(QFile::exists(damaged + QStringLiteral("-journal")));
+            EXPECT_FALSE(QFile::exists(damaged + QStringLiteral("-wal")));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(path("copy.backup")));
+    EXPECT_FALSE(QFile::exists(path("out.csv")));
+    EXPECT_FALSE(QFile::exists(path("out.vxbundle")));
+}
+
 } // namespace
 } // namespace vexlow

@@ -5,7 +5,6 @@
 #include "core/data_management/database_file_check.h"
 #include "core/data_management/file_replacement.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QTemporaryFile>
 #include <sqlite3.h>
@@ -14,7 +13,6 @@ namespace vexlow {
 namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
-constexpr const char* kStaleSideFiles[] = {"-journal", "-wal", "-shm"};
 
 // An empty file beside `target`, removed again when the caller does not take it over.
 void createBeside(QTemporaryFile& file) {
@@ -56,20 +54,10 @@ void copyFileInto(const QString& sourcePath, QTemporaryFile& target) {
     target.close();
 }
 
-// "vexlow.db.before-restore-yyyyMMdd-HHmmss", with "-2", "-3", ... when restores follow within a second.
-QString freeSafetyCopyPath(const QString& databasePath) {
-    const QString base = databasePath + QStringLiteral(".before-restore-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString candidate = base;
-    for (int n = 2; QFile::exists(candidate); ++n)
-        candidate = base + QLatin1Char('-') + QString::number(n);
-    return candidate;
-}
-
 QString keepSafetyCopy(const QString& databasePath) {
     if (!QFile::exists(databasePath))
         return {};
-    const QString safetyPath = freeSafetyCopyPath(databasePath);
+    const QString safetyPath = freeDatedSiblingPath(databasePath, QStringLiteral("before-restore"));
     QFile current(databasePath);
     if (!current.copy(safetyPath))
         throw InvalidArgumentError(
@@ -80,7 +68,7 @@ QString keepSafetyCopy(const QString& databasePath) {
 // A journal or WAL left beside the database belongs to the file being replaced; SQLite would apply it to
 // the restored file on the next open and damage it.
 void removeStaleSideFiles(const QString& databasePath) {
-    for (const char* suffix : kStaleSideFiles) {
+    for (const char* suffix : kSqliteSideFileSuffixes) {
         QFile sideFile(databasePath + QLatin1String(suffix));
         if (sideFile.exists() && !sideFile.remove())
             throw InvalidArgumentError(

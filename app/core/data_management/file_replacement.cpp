@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +24,15 @@ void replaceFile(const QString& source, const QString& target) {
     std::filesystem::rename(nativePath(source), nativePath(target), error);
     if (error)
         throw InvalidArgumentError(QString::fromLocal8Bit(error.message().c_str()));
+}
+
+QString freeDatedSiblingPath(const QString& path, const QString& label) {
+    const QString base = path + QLatin1Char('.') + label + QLatin1Char('-') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = base;
+    for (int n = 2; QFile::exists(candidate); ++n)
+        candidate = base + QLatin1Char('-') + QString::number(n);
+    return candidate;
 }
 
 bool isSameExistingFile(const QString& first, const QString& second) {

@@ -9,6 +9,14 @@ namespace vexlow {
 // their temporary files beside the target). InvalidArgumentError with the platform's message on failure.
 void replaceFile(const QString& source, const QString& target);
 
+// The files SQLite may keep beside a database (a rollback journal, a write-ahead log and its index); they
+// belong to that one file and must move or go with it.
+inline constexpr const char* kSqliteSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// "<path>.<label>-yyyyMMdd-HHmmss" for now, with "-2", "-3", ... when that name is taken: a name beside
+// `path` under which an earlier state of the file is kept.
+QString freeDatedSiblingPath(const QString& path, const QString& label);
+
 // True when both paths name one existing file (after resolving links and relative parts).
 bool isSameExistingFile(const QString& first, const QString& second);
 

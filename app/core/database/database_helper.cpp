@@ -1,5 +1,6 @@
 #include "core/database/database_helper.h"
 
+#include "core/database/database_open_error.h"
 #include "core/database/schema_statements.h"
 
 #include <QDir>
@@ -14,10 +15,23 @@ SqliteConnection& heldConnection() {
     return connection;
 }
 
-// On failure the local connection closes as the exception leaves, so nothing is held.
+// Runs one step of the open sequence, naming the step that failed so the caller can tell the user why.
+template <typename Step> void openStep(DatabaseOpenError::Reason reason, const QString& path, Step step) {
+    try {
+        step();
+    } catch (const DatabaseError& error) {
+        throw DatabaseOpenError(reason, path, error.message());
+    }
+}
+
+// On failure the local connection closes as the exception leaves, so nothing is held. Reading the schema
+// table first tells a file SQLite cannot read apart from one whose upgrade fails; neither is written to.
 SqliteConnection openPrepared(const QString& path) {
-    SqliteConnection connection = SqliteConnection::open(path);
-    prepareSchema(connection);
+    SqliteConnection connection;
+    openStep(DatabaseOpenError::Reason::CannotOpen, path, [&] { connection = SqliteConnection::open(path); });
+    openStep(DatabaseOpenError::Reason::NotADatabase, path,
+             [&] { connection.query(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")); });
+    openStep(DatabaseOpenError::Reason::MigrationFailed, path, [&] { prepareSchema(connection); });
     return connection;
 }
 

@@ -14,8 +14,8 @@ class DatabaseHelper {
 public:
     static DatabaseHelper& instance();
 
-    // Opens on first use (or the first use after closeDatabase); throws DatabaseError when the file
-    // cannot be opened or brought to the current schema.
+    // Opens on first use (or the first use after closeDatabase); throws DatabaseOpenError (a DatabaseError)
+    // when the file cannot be opened or brought to the current schema, leaving the file as it was.
     SqliteConnection& database();
     void closeDatabase();
     // QStandardPaths::AppDataLocation (created when missing) + "/vexlow.db", unless useDatabaseFile

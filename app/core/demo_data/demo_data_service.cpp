@@ -3,7 +3,9 @@
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/demo_data/demo_data_records.h"
+#include "core/utils/date_time.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <optional>
 
@@ -151,18 +153,67 @@ void deleteEach(SqliteConnection& connection, const QList<qint64>& ids, const ch
     }
 }
 
-} // namespace
-
-void DemoDataService::install(SqliteConnection& connection) {
-    Transaction transaction(connection, Transaction::Mode::Immediate);
-    if (hasAnyDemoData(connection))
-        throw StateError(QStringLiteral("Demo data is already installed."));
+void installSet(SqliteConnection& connection) {
     InstalledIds ids;
     ids.companies = installCompanies(connection);
     ids.employees = installEmployees(connection, ids.companies);
     ids.subcontractors = installSubcontractors(connection, ids.companies);
     installProjects(connection, ids.companies);
     recordInstall(connection, ids);
+}
+
+// The demo companies: the recorded ids, else those recognised by number and name.
+QList<qint64> installedCompanies(SqliteConnection& connection, const Row& settings) {
+    const QList<qint64> recorded = parseIds(settings.value(QStringLiteral("demo_company_ids")));
+    return recorded.isEmpty() ? recognisedDemoCompanies(connection) : recorded;
+}
+
+void removeInstalled(SqliteConnection& connection) {
+    const std::optional<Row> settings = settingsRow(connection);
+    if (!settings)
+        return;
+    deleteEach(connection, installedCompanies(connection, *settings), kCompanyDeletes);
+    // Without recorded ids only whole companies can be told apart from the user's own data.
+    if (!parseIds(settings->value(QStringLiteral("demo_company_ids"))).isEmpty()) {
+        deleteEach(connection, parseIds(settings->value(QStringLiteral("demo_employee_ids"))),
+                   kEmployeeDeletes);
+        deleteEach(connection, parseIds(settings->value(QStringLiteral("demo_subcontractor_ids"))),
+                   kSubcontractorDeletes);
+    }
+    clearInstallRecord(connection);
+}
+
+// Returns how many of the companies still exist (and are now active).
+int reactivateCompanies(SqliteConnection& connection, const QList<qint64>& companyIds) {
+    const QString now = toIsoLocal(QDateTime::currentDateTime());
+    int found = 0;
+    for (qint64 id : companyIds)
+        found += connection.execute(
+            QStringLiteral("UPDATE companies SET is_active = 1, updated_at = ? WHERE id = ?"), {now, id});
+    return found;
+}
+
+} // namespace
+
+void DemoDataService::install(SqliteConnection& connection) {
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    if (hasAnyDemoData(connection))
+        throw StateError(QStringLiteral("Demo data is already installed."));
+    installSet(connection);
+    transaction.commit();
+}
+
+void DemoDataService::installOrReactivate(SqliteConnection& connection) {
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    if (hasAnyDemoData(connection)) {
+        if (reactivateCompanies(connection, installedCompanies(connection, *settingsRow(connection))) > 0) {
+            transaction.commit();
+            return;
+        }
+        // The record outlived every demo company: clear what is left of the set and install it afresh.
+        removeInstalled(connection);
+    }
+    installSet(connection);
     transaction.commit();
 }
 
@@ -177,21 +228,7 @@ bool DemoDataService::hasAnyDemoData(SqliteConnection& connection) {
 
 void DemoDataService::remove(SqliteConnection& connection) {
     Transaction transaction(connection, Transaction::Mode::Immediate);
-    const std::optional<Row> settings = settingsRow(connection);
-    if (!settings)
-        return;
-    const QList<qint64> recordedCompanies = parseIds(settings->value(QStringLiteral("demo_company_ids")));
-    if (recordedCompanies.isEmpty()) {
-        // Nothing recorded: only whole companies can be told apart from the user's own data.
-        deleteEach(connection, recognisedDemoCompanies(connection), kCompanyDeletes);
-    } else {
-        deleteEach(connection, recordedCompanies, kCompanyDeletes);
-        deleteEach(connection, parseIds(settings->value(QStringLiteral("demo_employee_ids"))),
-                   kEmployeeDeletes);
-        deleteEach(connection, parseIds(settings->value(QStringLiteral("demo_subcontractor_ids"))),
-                   kSubcontractorDeletes);
-    }
-    clearInstallRecord(connection);
+    removeInstalled(connection);
     transaction.commit();
 }
 

@@ -16,6 +16,10 @@ public:
     // on any failure nothing is stored. Refuses with StateError while demo data is present, so that a
     // second set never hides the first from removal.
     static void install(SqliteConnection& connection);
+    // What the first-run screen's demo choice does: installs the set, or, when it is already installed (its
+    // companies perhaps all deactivated), makes every demo company active again so the set is in view. In
+    // one transaction; a record whose companies were all deleted is cleared and the set installed afresh.
+    static void installOrReactivate(SqliteConnection& connection);
     // True while an install is recorded, or while some company carries both the registration number
     // and the name of a demo company.
     static bool hasAnyDemoData(SqliteConnection& connection);

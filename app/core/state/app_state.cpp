@@ -44,8 +44,10 @@ AppState::~AppState() = default;
 void AppState::loadCompanies() {
     emit changed();
     try {
+        SqliteConnection& connection = db();
+        m_databaseOpenFailure.reset();
         QList<Company> loaded;
-        for (const Row& row : db().query(
+        for (const Row& row : connection.query(
                  QStringLiteral("SELECT * FROM companies WHERE is_active = 1 ORDER BY name ASC")))
             loaded.append(Company::fromMap(row));
         m_companies = loaded;
@@ -61,6 +63,9 @@ void AppState::loadCompanies() {
         }
         m_activeCompany = resolved;
         reloadSettingsRow();
+    } catch (const DatabaseOpenError& error) {
+        qWarning() << "Loading companies failed:" << error.what();
+        m_databaseOpenFailure = error;
     } catch (const std::exception& error) {
         qWarning() << "Loading companies failed:" << error.what();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/database_open_error.h"
 #include "core/models/company.h"
 #include "core/models/company_defaults.h"
 
@@ -32,6 +33,9 @@ public:
     bool maskSensitiveData() const { return m_maskSensitiveData; }
     int privacyTimeoutMinutes() const { return m_privacyTimeoutMinutes; }
     std::optional<int> navigationRequest() const { return m_navigationRequest; }
+    // Set when the last loadCompanies could not open the database file, so the interface can tell a
+    // damaged file from an installation without companies; none once a load opens the file again.
+    const std::optional<DatabaseOpenError>& databaseOpenFailure() const { return m_databaseOpenFailure; }
 
     void loadCompanies();
     void selectCompany(const Company& company);
@@ -61,6 +65,7 @@ private:
     bool m_maskSensitiveData = true;
     int m_privacyTimeoutMinutes = kDefaultPrivacyTimeout;
     std::optional<int> m_navigationRequest;
+    std::optional<DatabaseOpenError> m_databaseOpenFailure;
 };
 
 } // namespace vexlow

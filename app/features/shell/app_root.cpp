@@ -2,6 +2,7 @@
 
 #include "core/state/app_state.h"
 #include "features/shell/app_shell.h"
+#include "features/shell/damaged_database_screen.h"
 #include "features/shell/first_run_screen.h"
 #include "features/shell/navigation_entries.h"
 #include "shared/theme/app_theme.h"
@@ -55,6 +56,12 @@ void AppRoot::initialise() {
 }
 
 void AppRoot::decide() {
+    // A file that cannot be opened is not an installation without companies: never offer a first run over it.
+    if (const std::optional<DatabaseOpenError>& failure = m_context.state.databaseOpenFailure()) {
+        if (!qobject_cast<DamagedDatabaseScreen*>(currentWidget()))
+            showPage(new DamagedDatabaseScreen(m_context, *failure));
+        return;
+    }
     const bool hasCompanies = !m_context.state.companies().isEmpty();
     if (m_firstRunDone || hasCompanies) {
         if (qobject_cast<AppShell*>(currentWidget()))

@@ -8,7 +8,8 @@
 namespace vexlow {
 
 // The first page: a splash until the first load of companies has finished, then the first-run
-// screen or the shell, decided again on every change of the application state.
+// screen or the shell (or, while the database file cannot be opened, the damaged-database screen),
+// decided again on every change of the application state.
 class AppRoot final : public QStackedWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppRoot)

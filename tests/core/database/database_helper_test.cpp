@@ -3,6 +3,7 @@
 
 #include "core/database/audit_writer.h"
 #include "core/database/database_helper.h"
+#include "core/database/database_open_error.h"
 #include "core/errors.h"
 #include "core/utils/date_time.h"
 
@@ -74,6 +75,45 @@ TEST_F(DatabaseHelperTest, FileThatIsNoDatabaseIsLeftAloneAndTheNextCallRetries)
     EXPECT_EQ(helper().database().userVersion(), 6);
 }
 
+// What a damaged or unreachable file gives: the step that failed, the file's path, SQLite's words, and the
+// file's bytes as they were.
+TEST_F(DatabaseHelperTest, OpenFailureSaysWhyAndWhereAndLeavesTheFileAlone) {
+    QByteArray damaged(100 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < damaged.size(); ++i)
+        damaged[i] = static_cast<char>((i * 7919 + 13) % 251);
+    {
+        QFile file(databasePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    try {
+        helper().database();
+        ADD_FAILURE() << "a damaged file opened";
+    } catch (const DatabaseOpenError& error) {
+        EXPECT_EQ(error.reason(), DatabaseOpenError::Reason::NotADatabase);
+        EXPECT_EQ(error.path(), databasePath());
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("The data file is damaged or is not a Vexlow database: file is not a database"));
+    }
+    QFile file(databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+
+    QTemporaryDir folder;
+    const QString unreachable = folder.filePath(QStringLiteral("missing/vexlow.db"));
+    helper().useDatabaseFile(unreachable);
+    try {
+        helper().database();
+        ADD_FAILURE() << "a file in a missing folder opened";
+    } catch (const DatabaseOpenError& error) {
+        EXPECT_EQ(error.reason(), DatabaseOpenError::Reason::CannotOpen);
+        EXPECT_EQ(error.path(), unreachable);
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("The data file cannot be opened: ")))
+            << error.message().toStdString();
+    }
+    helper().useDatabaseFile({});
+}
+
 TEST_F(DatabaseHelperTest, FailedUpgradeLeavesTheFileAsItWasAndIsRetried) {
     writeLegacyDatabase(databasePath(), 1);
     SchemaSnapshot before;
@@ -84,7 +124,12 @@ TEST_F(DatabaseHelperTest, FailedUpgradeLeavesTheFileAsItWasAndIsRetried) {
         before = readSchema(connection);
     }
 
-    EXPECT_THROW(helper().database(), DatabaseError);
+    try {
+        helper().database();
+        ADD_FAILURE() << "the failing upgrade succeeded";
+    } catch (const DatabaseOpenError& error) {
+        EXPECT_EQ(error.reason(), DatabaseOpenError::Reason::MigrationFailed);
+    }
 
     {
         SqliteConnection connection = SqliteConnection::open(databasePath());

@@ -35,6 +35,34 @@ TEST_F(DemoDataInstallTest, StoresTheWholeSetAndRecordsItsIdsInCreationOrder) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log")), 0);
 }
 
+// The first-run screen's demo choice must never end in "already installed" while no company is in view.
+TEST_F(DemoDataInstallTest, ExploringInstallsTheSetOrBringsAnInstalledOneBackIntoView) {
+    const qint64 own = addCompany(QStringLiteral("Own Co"), QStringLiteral("99999999"));
+    db().execute(QStringLiteral("UPDATE companies SET is_active = 0 WHERE id = ?"), {own});
+    const auto activeCompanies = [] {
+        return count(QStringLiteral("SELECT COUNT(*) FROM companies WHERE is_active = 1"));
+    };
+
+    DemoDataService::installOrReactivate(db());
+    EXPECT_EQ(activeCompanies(), 10);
+
+    db().execute(QStringLiteral("UPDATE companies SET is_active = 0"));
+    DemoDataService::installOrReactivate(db());
+    EXPECT_EQ(activeCompanies(), 10);
+    EXPECT_EQ(rowsIn("companies"), 11); // no second set
+    EXPECT_EQ(rowsIn("employees"), 100);
+    EXPECT_EQ(count(QStringLiteral("SELECT is_active FROM companies WHERE id = ?"), {own}), 0);
+
+    // The install record outlived its companies: what is left goes, and a whole new set comes in.
+    db().execute(QStringLiteral("DELETE FROM companies WHERE id <> ?"), {own});
+    DemoDataService::installOrReactivate(db());
+    for (const auto& [table, expected] : kInstalledCounts)
+        EXPECT_EQ(rowsIn(table), std::string(table) == "companies" ? expected + 1 : expected) << table;
+    EXPECT_EQ(activeCompanies(), 10);
+    EXPECT_EQ(storedIds(settings().value(QStringLiteral("demo_company_ids"))).size(), 10);
+    EXPECT_TRUE(DemoDataService::hasAnyDemoData());
+}
+
 TEST_F(DemoDataInstallTest, EmployeesAreNumberedAcrossCompaniesAndReuseTheThirtyNames) {
     DemoDataService::install(db());
 

@@ -46,6 +46,15 @@ protected:
         db().execute(QStringLiteral("UPDATE companies SET is_active = 0 WHERE id = ?"), {QVariant::fromValue(id)});
     }
 
+    // A database file SQLite cannot read; returns its path.
+    static QString writeGarbageDatabase() {
+        const QString path = DatabaseHelper::instance().getDatabasePath();
+        QFile garbage(path);
+        EXPECT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        return path;
+    }
+
     FakePreferences preferences;
     AppState state{&preferences};
 };
@@ -134,11 +143,7 @@ TEST_F(AppStateTest, MaskingFollowsTheSettingsRow) {
 }
 
 TEST_F(AppStateTest, LoadNotifiesTwiceEvenWhenTheDatabaseCannotOpen) {
-    const QString path = DatabaseHelper::instance().getDatabasePath();
-    QFile garbage(path);
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(4096, 'x'));
-    garbage.close();
+    writeGarbageDatabase();
 
     int notifications = 0;
     QObject::connect(&state, &AppState::changed, &state, [&] { ++notifications; });
@@ -146,6 +151,20 @@ TEST_F(AppStateTest, LoadNotifiesTwiceEvenWhenTheDatabaseCannotOpen) {
     EXPECT_EQ(notifications, 2);
     EXPECT_TRUE(state.companies().isEmpty());
     EXPECT_FALSE(state.activeCompany().has_value());
+}
+
+TEST_F(AppStateTest, LoadTellsAFileThatCannotOpenFromAnEmptyOneUntilItOpens) {
+    const QString path = writeGarbageDatabase();
+
+    state.loadCompanies();
+    ASSERT_TRUE(state.databaseOpenFailure().has_value());
+    EXPECT_EQ(state.databaseOpenFailure()->path(), path);
+    EXPECT_EQ(state.databaseOpenFailure()->reason(), DatabaseOpenError::Reason::NotADatabase);
+
+    ASSERT_TRUE(QFile::remove(path));
+    state.loadCompanies();
+    EXPECT_FALSE(state.databaseOpenFailure().has_value());
+    EXPECT_TRUE(state.companies().isEmpty());
 }
 
 TEST_F(AppStateTest, PrivacyTimeoutLoadsOnlyAllowedIntegers) {

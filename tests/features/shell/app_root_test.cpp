@@ -1,11 +1,22 @@
+#include "core/data_management/database_backup.h"
+#include "core/database/database_helper.h"
+#include "core/demo_data/demo_data_service.h"
 #include "features/shell/app_root.h"
 #include "features/shell/app_shell.h"
+#include "features/shell/damaged_database_screen.h"
 #include "features/shell/first_run_screen.h"
 #include "shared/controls/busy_button.h"
 #include "shared/controls/notice_bar.h"
 #include "shell_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
 
@@ -30,6 +41,47 @@ protected:
     BusyButton* demoButton() const { return root->findChild<BusyButton*>(QStringLiteral("first-run-demo")); }
 
     std::unique_ptr<AppRoot> root;
+};
+
+// The database file replaced by 100 KB of noise, as a failing disk or sync tool might leave it.
+class DamagedDatabaseTest : public AppRootTest {
+protected:
+    void SetUp() override {
+        AppRootTest::SetUp();
+        damaged = QByteArray(100 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(1214);
+        for (char& byte : damaged)
+            byte = static_cast<char>(generator.bounded(256));
+        damage();
+    }
+    void TearDown() override {
+        root.reset();
+        AppRootTest::TearDown();
+        for (const QString& kept : keptFiles())
+            QFile::remove(kept);
+    }
+
+    void damage() const {
+        DatabaseHelper::instance().closeDatabase();
+        QFile file(databasePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    static QString databasePath() { return DatabaseHelper::instance().getDatabasePath(); }
+    // Files kept beside the database ("vexlow.db.damaged-...", "vexlow.db.before-restore-...").
+    static QStringList keptFiles() {
+        const QFileInfo database(databasePath());
+        QStringList paths;
+        const QString pattern = database.fileName() + QStringLiteral(".*");
+        for (const QString& name : database.dir().entryList({pattern}, QDir::Files))
+            paths.append(database.dir().filePath(name));
+        return paths;
+    }
+    QString labelText(const char* name) const {
+        return root->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+
+    QByteArray damaged;
 };
 
 TEST_F(AppRootTest, FreshInstallShowsSplashThenFirstRunAndSkipOpensTheCalculator) {
@@ -79,6 +131,90 @@ TEST_F(AppRootTest, DemoDataInstallOpensTheShellOnTheDashboard) {
     QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
     ASSERT_NE(page<AppShell>(), nullptr);
     EXPECT_EQ(page<AppShell>()->selectedIndex(), 0);
+}
+
+TEST_F(AppRootTest, DemoChoiceBringsBackAnInstalledSetWhoseCompaniesWereAllDeactivated) {
+    DemoDataService::install(DatabaseHelper::instance().database());
+    DatabaseHelper::instance().database().execute(QStringLiteral("UPDATE companies SET is_active = 0"));
+    showRoot([] { DemoDataService::installOrReactivate(DatabaseHelper::instance().database()); });
+    ASSERT_NE(page<FirstRunScreen>(), nullptr);
+
+    QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
+    ASSERT_NE(page<AppShell>(), nullptr) << NoticeBar::of(root.get())->text().toStdString();
+    EXPECT_EQ(state.companies().size(), 10);
+}
+
+TEST_F(DamagedDatabaseTest, ShowsWhatHappenedAndWhereInsteadOfTheFirstRunScreen) {
+    showRoot([] { DemoDataService::installOrReactivate(DatabaseHelper::instance().database()); });
+    ASSERT_NE(page<DamagedDatabaseScreen>(), nullptr);
+    EXPECT_EQ(root->findChild<FirstRunScreen*>(), nullptr);
+    EXPECT_EQ(labelText("damaged-db-path"), databasePath());
+    EXPECT_EQ(labelText("damaged-db-reason"),
+              QStringLiteral("The data file is damaged or is not a Vexlow database: file is not a database"));
+
+    QTest::mouseClick(button("damaged-db-open-folder"), Qt::LeftButton);
+    EXPECT_EQ(platform.requests, QStringList{QFileInfo(databasePath()).absolutePath()});
+
+    QTest::mouseClick(button("damaged-db-quit"), Qt::LeftButton);
+    EXPECT_FALSE(root->isVisible());
+    QFile file(databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    EXPECT_EQ(keptFiles(), QStringList());
+}
+
+TEST_F(DamagedDatabaseTest, StartingEmptyKeepsTheDamagedFileUnderADatedNameThenOffersTheFirstRun) {
+    showRoot([] { DemoDataService::installOrReactivate(DatabaseHelper::instance().database()); });
+    ASSERT_NE(page<DamagedDatabaseScreen>(), nullptr);
+    QTest::mouseClick(button("damaged-db-start-empty"), Qt::LeftButton);
+
+    ASSERT_NE(page<FirstRunScreen>(), nullptr);
+    const QStringList kept = keptFiles();
+    ASSERT_EQ(kept.size(), 1);
+    const QRegularExpression datedName(QStringLiteral("^vexlow\\.db\\.damaged-\\d{8}-\\d{6}$"));
+    EXPECT_TRUE(datedName.match(QFileInfo(kept.first()).fileName()).hasMatch()) << kept.first().toStdString();
+    QFile keptFile(kept.first());
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), damaged);
+    EXPECT_EQ(NoticeBar::of(root.get())->text(), QStringLiteral("The damaged file was kept as ") + kept.first());
+
+    QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
+    EXPECT_NE(page<AppShell>(), nullptr);
+}
+
+TEST_F(DamagedDatabaseTest, RestoringAValidBackupBringsTheDataBackAndRefusesAnythingElse) {
+    DatabaseHelper::instance().closeDatabase();
+    QFile::remove(databasePath());
+    addCompany(QStringLiteral("Acme"));
+    QTemporaryDir folder;
+    const QString backup = folder.filePath(QStringLiteral("vexlow_backup.db"));
+    DatabaseBackup::backupTo(backup);
+    damage();
+
+    showRoot();
+    auto* screen = page<DamagedDatabaseScreen>();
+    ASSERT_NE(screen, nullptr);
+    QString chosen = databasePath() + QStringLiteral("-not-a-backup");
+    QFile notABackup(chosen);
+    ASSERT_TRUE(notABackup.open(QIODevice::WriteOnly));
+    notABackup.write("plain text");
+    notABackup.close();
+    screen->setOpenFileChooser([&](QWidget*, const QString&) { return chosen; });
+    QTest::mouseClick(button("damaged-db-restore"), Qt::LeftButton);
+    EXPECT_EQ(page<DamagedDatabaseScreen>(), screen);
+    EXPECT_EQ(labelText("damaged-db-error"), QStringLiteral("Restore failed: The file is not an SQLite database."));
+    QFile::remove(chosen);
+
+    chosen = backup;
+    QTest::mouseClick(button("damaged-db-restore"), Qt::LeftButton);
+    ASSERT_NE(page<AppShell>(), nullptr);
+    ASSERT_EQ(state.companies().size(), 1);
+    EXPECT_EQ(state.companies().first().name, QStringLiteral("Acme"));
+    const QStringList kept = keptFiles();
+    ASSERT_EQ(kept.size(), 1);
+    QFile safetyCopy(kept.first());
+    ASSERT_TRUE(safetyCopy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(safetyCopy.readAll(), damaged);
 }
 
 } // namespace
