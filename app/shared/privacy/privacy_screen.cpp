@@ -73,6 +73,9 @@ void PrivacyScreen::cover() {
     m_timer.stop();
     m_covered = true;
     m_openShown = false;
+    // An open drop-down list would stay above the cover, showing its values and taking keys.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 
     // Each window's focus is noted before disabling the content clears some of them.
     m_rememberedFocus = window()->focusWidget();

@@ -1,6 +1,7 @@
 #include "shared/privacy/privacy_screen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -94,6 +95,18 @@ TEST_F(PrivacyScreenTest, CoversAfterTheTimeoutAndActivityPostponesIt) {
     EXPECT_FALSE(openButton()->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !field->isVisible(); }, 1000))
         << "covered content is hidden, also from assistive tools";
+}
+
+TEST_F(PrivacyScreenTest, AnOpenDropDownListIsClosedByTheCover) {
+    auto* choice = new QComboBox(page);
+    choice->addItems({QStringLiteral("Salary 42,000"), QStringLiteral("Salary 58,000")});
+    page->layout()->addWidget(choice);
+    choice->show();
+    choice->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    screen->setTimeout(10min);
+    screen->cover();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list would show above the cover";
 }
 
 TEST_F(PrivacyScreenTest, ZeroTimeoutNeverCoversNotEvenOnResume) {
