@@ -77,8 +77,8 @@ VxTextField* DraftBinder::number(EmployeeText field) {
 }
 
 VxCurrencyField* DraftBinder::currency(EmployeeText field) {
-    // A stored pay rate with more decimals than can be typed stays as it is, so an edit that leaves it
-    // alone records no pay change.
+    // A stored amount with more decimals than can be typed stays as it is, so an edit that leaves it
+    // alone saves it unchanged; for the pay rate, that is no pay change.
     auto* control = new VxCurrencyField;
     control->setStoredText(m_draft.text(field));
     return bind(control, field);

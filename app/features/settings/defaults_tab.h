@@ -55,6 +55,7 @@ protected:
     // The field for `field`, whose text typedVersion() takes; for rows laid out by the tab itself.
     // A field that is not `inUse` is not validated: it is hidden and saves its default if not a number.
     VxTextField* addEditor(const NumberField& field, std::function<bool()> inUse = {});
+
     virtual void loadDetails(qint64 companyId);
     virtual QList<QWidget*> buildSections() = 0;
     virtual void save() = 0;
