@@ -57,9 +57,6 @@ DraftBinder::DraftBinder(EmployeeDraft& draft, std::function<void()> changed)
 
 template <typename Field> Field* DraftBinder::bind(Field* control, EmployeeText field) {
     control->setObjectName(objectNameOf(field));
-    control->setText(m_draft.text(field));
-    // The field may have filtered the stored text; the draft holds what is shown.
-    m_draft.text(field) = control->text();
     control->setValidator([field](const QString& text) { return AddEmployeeForm::fieldError(field, text); });
     QObject::connect(control, &VxTextField::edited, control, [this, field](const QString& text) {
         m_draft.text(field) = text;
@@ -70,17 +67,21 @@ template <typename Field> Field* DraftBinder::bind(Field* control, EmployeeText 
 }
 
 VxTextField* DraftBinder::text(EmployeeText field, const QString& hint) {
-    return bind(new VxTextField({}, hint), field);
+    return bind(new VxTextField(m_draft.text(field), hint), field);
 }
 
 VxTextField* DraftBinder::number(EmployeeText field) {
-    VxTextField* control = bind(new VxTextField, field);
+    VxTextField* control = bind(new VxTextField(m_draft.text(field)), field);
     control->setKeyboardHints(Qt::ImhFormattedNumbersOnly);
     return control;
 }
 
 VxCurrencyField* DraftBinder::currency(EmployeeText field) {
-    return bind(new VxCurrencyField, field);
+    // A stored amount with more decimals than can be typed stays as it is, so an edit that leaves it
+    // alone saves it unchanged; for the pay rate, that is no pay change.
+    auto* control = new VxCurrencyField;
+    control->setStoredText(m_draft.text(field));
+    return bind(control, field);
 }
 
 QPlainTextEdit* DraftBinder::notes(EmployeeText field, int lines) {

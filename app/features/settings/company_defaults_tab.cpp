@@ -88,10 +88,13 @@ QWidget* CompanyDefaultsTab::holidayMethodRow() {
 }
 
 void CompanyDefaultsTab::save() {
-    CompanyDefaults version = typedVersion();
-    version.defaultHolidayCalcMethod = m_holidayMethod->selectedValue().toString();
-    version.effectiveDate = QDateTime::currentDateTime();
-    store(version, QStringLiteral("Defaults saved"));
+    const QString method = m_holidayMethod->selectedValue().toString();
+    store(
+        [method](CompanyDefaults& version) {
+            version.defaultHolidayCalcMethod = method;
+            version.effectiveDate = QDateTime::currentDateTime();
+        },
+        QStringLiteral("Defaults saved"));
 }
 
 } // namespace vexlow

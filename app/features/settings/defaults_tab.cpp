@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace vexlow {
@@ -17,6 +18,8 @@ namespace vexlow {
 DefaultsTab::DefaultsTab(AppState& state, DefaultsTabTexts texts, QWidget* parent)
     : QWidget(parent), m_state(state), m_texts(std::move(texts)), m_layout(new QVBoxLayout(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
+    // A save on the other rates tab is a new version this one must show (and its history list).
+    connect(&m_state, &AppState::changed, this, &DefaultsTab::reloadUnlessEditing);
 }
 
 void DefaultsTab::reload() {
@@ -35,6 +38,17 @@ void DefaultsTab::reload() {
     render();
 }
 
+void DefaultsTab::reloadUnlessEditing() {
+    if (!m_editing)
+        reload();
+}
+
+void DefaultsTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        reloadUnlessEditing();
+}
+
 void DefaultsTab::loadDetails(qint64 /*companyId*/) {}
 
 void DefaultsTab::setEditing(bool editing) {
@@ -42,8 +56,10 @@ void DefaultsTab::setEditing(bool editing) {
     render();
 }
 
-void DefaultsTab::store(const CompanyDefaults& version, const QString& notice) {
+void DefaultsTab::store(const std::function<void(CompanyDefaults&)>& complete, const QString& notice) {
     try {
+        CompanyDefaults version = typedVersion();
+        complete(version);
         m_state.updateCompanyDefaults(version);
     } catch (const std::exception& error) {
         NoticeBar::of(this)->show(QStringLiteral("Error saving: ") + QString::fromUtf8(error.what()),
@@ -85,7 +101,7 @@ VxTextField* DefaultsTab::addEditor(const NumberField& field, std::function<bool
 }
 
 CompanyDefaults DefaultsTab::typedVersion() const {
-    CompanyDefaults version = *m_loaded;
+    CompanyDefaults version = m_state.getCompanyDefaults(m_loaded->companyId).value_or(*m_loaded);
     version.id.reset();
     for (const Editor& editor : m_editors)
         applyTyped(version, editor.field, editor.widget->text());

@@ -44,22 +44,29 @@ protected:
     // Reads the active company's current version (and the tab's details) and redraws.
     void reload();
     void setEditing(bool editing);
-    // Stores `version` as a new version; on success leaves editing, reloads and shows `notice`.
-    void store(const CompanyDefaults& version, const QString& notice);
+    // Stores a new version: the company's version stored at this moment with every field's typed value,
+    // finished by `complete` (the tab's choices and the effective date). The other tab may have saved
+    // since this one loaded, so what this tab does not show comes from the stored version, not the
+    // loaded one. On success leaves editing, reloads and shows `notice`.
+    void store(const std::function<void(CompanyDefaults&)>& complete, const QString& notice);
 
     // A labelled row for `field`: its value as text, or while editing its field.
     QWidget* numberRow(const NumberField& field);
     // The field for `field`, whose text typedVersion() takes; for rows laid out by the tab itself.
     // A field that is not `inUse` is not validated: it is hidden and saves its default if not a number.
     VxTextField* addEditor(const NumberField& field, std::function<bool()> inUse = {});
-    // The loaded version without its id and with every field's typed value.
-    CompanyDefaults typedVersion() const;
 
     virtual void loadDetails(qint64 companyId);
     virtual QList<QWidget*> buildSections() = 0;
     virtual void save() = 0;
 
+    // What is stored may have changed while the tab was hidden.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The version stored now, without its id and with every field's typed value.
+    CompanyDefaults typedVersion() const;
+    void reloadUnlessEditing();
     void render();
     void cancel();
     // Shows the message of every field that holds no number; true when there is none.

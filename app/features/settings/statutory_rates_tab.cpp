@@ -175,11 +175,15 @@ void StatutoryRatesTab::save() {
     const std::optional<QDate> effective = pickEffectiveDate(this);
     if (!effective)
         return;
-    CompanyDefaults version = typedVersion();
-    version.employmentAllowanceEnabled = m_allowance->isChecked();
-    version.apprenticeshipLevyEnabled = m_levy->isChecked();
-    version.effectiveDate = QDateTime(*effective, QTime(0, 0));
-    store(version, QStringLiteral("Statutory rates updated and versioned"));
+    const bool allowance = m_allowance->isChecked();
+    const bool levy = m_levy->isChecked();
+    store(
+        [allowance, levy, effective](CompanyDefaults& version) {
+            version.employmentAllowanceEnabled = allowance;
+            version.apprenticeshipLevyEnabled = levy;
+            version.effectiveDate = QDateTime(*effective, QTime(0, 0));
+        },
+        QStringLiteral("Statutory rates updated and versioned"));
 }
 
 } // namespace vexlow

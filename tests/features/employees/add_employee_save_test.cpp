@@ -93,6 +93,26 @@ TEST_F(AddEmployeeSaveTest, EditingThePayFromADateKeepsTheOldRecordAsHistory) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE action = 'rate_change'")), 1);
 }
 
+// A rate stored with more decimals than can be typed (an imported bundle) is no pay change when left alone.
+TEST_F(AddEmployeeSaveTest, AnUntouchedStoredPayRateIsSavedUnchangedWithoutANewRecord) {
+    const qint64 companyId = addCompany(QStringLiteral("Acme Builders"));
+    const qint64 employeeId = addEmployee(companyId);
+    db().execute(QStringLiteral("UPDATE employment_records SET pay_rate = 12.3456"));
+    open(employeeId);
+    erase("town");
+    type("town", QStringLiteral("York"));
+    click("wizard-step-1");
+    EXPECT_EQ(field("pay_rate")->text(), QStringLiteral("12.3456"));
+    click("wizard-save");
+
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employees WHERE town = 'York'")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM employment_records WHERE employee_id = ?"), {employeeId}),
+        1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employment_records WHERE pay_rate = 12.3456")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE action = 'rate_change'")), 0);
+}
+
 TEST_F(AddEmployeeSaveTest, AFailedSaveRollsBackAndKeepsEverythingTyped) {
     addCompany(QStringLiteral("Acme Builders"));
     db().executeScript(QStringLiteral("CREATE TRIGGER refuse_record BEFORE INSERT ON employment_records "

@@ -1,4 +1,6 @@
+#include "core/database/database_helper.h"
 #include "features/settings/rate_history_table.h"
+#include "features/settings/settings_screen.h"
 #include "features/settings/statutory_rates_tab.h"
 #include "settings_fixture.h"
 #include "support/modal_fixture.h"
@@ -105,6 +107,65 @@ TEST_F(StatutoryRatesTabTest, SavingWritesANewCurrentVersionWithThePickedDateAnd
     ASSERT_EQ(history->model()->rowCount(), 2);
     EXPECT_EQ(history->model()->index(0, 0).data().toString(), QStringLiteral("06/04/2028"));
     EXPECT_EQ(history->model()->index(0, 2).data().toString(), QStringLiteral("13.8%"));
+}
+
+// Both rates tabs stand on the settings screen from the moment it opens, and each save is a whole version:
+// neither may put back what the other saved in the meantime.
+TEST_F(StatutoryRatesTabTest, SavesOnBothRatesTabsKeepEachOthersChanges) {
+    const qint64 id = addCompany(QStringLiteral("Acme"));
+    // A company in use for a while: its first version is not from today.
+    DatabaseHelper::instance().database().execute(
+        QStringLiteral("UPDATE company_defaults SET effective_date = '2025-04-06T00:00:00.000'"));
+    SettingsScreen* screen = push(new SettingsScreen(context(), SettingsTab::StatutoryRates));
+    click(QStringLiteral("rates-edit"), screen);
+    type(QStringLiteral("field-ni-rate"), QStringLiteral("13.8"), screen);
+    answerPicker(QDate::currentDate());
+    click(QStringLiteral("rates-save"), screen);
+
+    click(QStringLiteral("solid-tab-3"), screen);
+    click(QStringLiteral("defaults-edit"), screen);
+    type(QStringLiteral("field-weekly-hours"), QStringLiteral("37.5"), screen);
+    click(QStringLiteral("defaults-save"), screen);
+    std::optional<CompanyDefaults> current = state.getCompanyDefaults(id);
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->defaultWeeklyHours, 37.5);
+    EXPECT_EQ(current->employerNiRate, 13.8);
+
+    click(QStringLiteral("solid-tab-2"), screen);
+    auto* history = screen->tabPage(SettingsTab::StatutoryRates)->findChild<RateHistoryTable*>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->model()->rowCount(), 3) << "the defaults version is listed at once";
+
+    // Dated after the defaults' "now", so these rates become the current version.
+    click(QStringLiteral("rates-edit"), screen);
+    type(QStringLiteral("field-ni-threshold"), QStringLiteral("9100"), screen);
+    answerPicker(QDate::currentDate().addDays(1));
+    click(QStringLiteral("rates-save"), screen);
+    current = state.getCompanyDefaults(id);
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->niSecondaryThreshold, 9100);
+    EXPECT_EQ(current->employerNiRate, 13.8);
+    EXPECT_EQ(current->defaultWeeklyHours, 37.5);
+}
+
+// Amounts stored with more decimals than can be typed (an imported bundle) are saved unchanged when left
+// alone.
+TEST_F(StatutoryRatesTabTest, UntouchedAmountsAreSavedAsStored) {
+    CompanyDefaults stored = firstVersion();
+    stored.niSecondaryThreshold = 9100.456;
+    stored.sspWeeklyRate = 118.7525;
+    addCompany(QStringLiteral("Acme"), stored);
+    showTab();
+    click(QStringLiteral("rates-edit"));
+    EXPECT_EQ(find<VxTextField>(QStringLiteral("field-ssp-rate"))->text(), QStringLiteral("118.7525"));
+    type(QStringLiteral("field-ni-rate"), QStringLiteral("13.8"));
+    answerPicker(QDate(2029, 1, 1));
+    click(QStringLiteral("rates-save"));
+
+    const QVariantMap row = lastRow(QStringLiteral("company_defaults"));
+    EXPECT_EQ(row.value(QStringLiteral("employer_ni_rate")).toDouble(), 13.8);
+    EXPECT_EQ(row.value(QStringLiteral("ni_secondary_threshold")).toDouble(), 9100.456);
+    EXPECT_EQ(row.value(QStringLiteral("ssp_weekly_rate")).toDouble(), 118.7525);
 }
 
 TEST_F(StatutoryRatesTabTest, AnEarlierEffectiveDateGoesIntoTheHistoryWithoutTakingEffect) {

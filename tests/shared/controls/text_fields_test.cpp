@@ -20,6 +20,10 @@ struct CurrencyCase {
 const CurrencyCase kCurrencyCases[] = {
     {"12.345", "12.34", "12.34"},   {"abc", "", ""},         {".5", ".5", ".5"}, {"1.2.3", "1.23", "1.2"},
     {"007.50", "007.50", "007.50"}, {"12a34", "1234", "12"}, {"-5", "5", ""},    {"", "", ""},
+    // Thousands separators are dropped only where they group a whole number; a currency sign is refused.
+    {"12,000", "12000", "12000"},   {"1,234,567.891", "1234567.89", "1234567.89"},
+    {"7,5", "75", "7"},             {"1,2345", "12345", "1"},
+    {"£1,234.50", "1234.50", ""},
 };
 
 TEST(VxCurrencyField, TypingKeepsTheLongestLeadingAmount) {
@@ -45,6 +49,27 @@ TEST(VxCurrencyField, SetTextAndPasteKeepTheLongestLeadingAmount) {
         QApplication::clipboard()->setText(input);
         pasted.lineEdit()->paste();
         EXPECT_EQ(pasted.text(), expected) << "pasted " << c.input;
+    }
+}
+
+// A stored amount may carry more decimals than anyone can type (an imported bundle); showing it cut would
+// save a different number when the form is saved untouched.
+TEST(VxCurrencyField, ShowsAStoredAmountExactlyAndFiltersOnlyWhatIsTyped) {
+    const struct {
+        const char* stored;
+        const char* retyped; // typed over the whole stored text
+        const char* kept;
+    } cases[] = {{"12.3456", "9.876", "9.87"}, {"0.125", "0.125", "0.12"}, {"-5", "-5", "5"}};
+    for (const auto& c : cases) {
+        VxCurrencyField field;
+        QSignalSpy edited(&field, &VxTextField::edited);
+        field.setStoredText(QString::fromUtf8(c.stored));
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.stored)) << c.stored;
+        EXPECT_EQ(edited.count(), 0) << c.stored;
+
+        field.lineEdit()->selectAll();
+        QTest::keyClicks(field.lineEdit(), QString::fromUtf8(c.retyped));
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.kept)) << c.stored;
     }
 }
 
