@@ -24,24 +24,25 @@ constexpr char kCurrentEmploymentsSql[] =
     "WHERE r.company_id = ? AND r.is_current = 1";
 
 // Texts shown as they are stored; a missing one shows as nothing.
-QString textOf(const Row& row, const char* column) {
-    return row.value(QString::fromLatin1(column)).toString();
+QString textOf(const rows::Source& row, const char* column) {
+    Cell cell = row.cell(column);
+    return cell.kind == Cell::Kind::Text ? std::move(cell.text) : QString();
 }
 
 // The overhead columns allow NULL, which only outside data brings; such an overhead costs nothing.
-double overheadOf(const Row& row, const char* column) {
+double overheadOf(const rows::Source& row, const char* column) {
     return rows::optionalNumber(row, column).value_or(0);
 }
 
 // A missing or unreadable date of birth gives no age.
-Employee personOf(const Row& row) {
+Employee personOf(const rows::Source& row) {
     Employee person;
     person.dateOfBirth = parseIsoDateTime(textOf(row, "date_of_birth"));
     return person;
 }
 
 // The cost inputs of the current record. Overtime is left at none: the list shows a base model.
-EmploymentRecord payTermsOf(const Row& row) {
+EmploymentRecord payTermsOf(const rows::Source& row) {
     EmploymentRecord terms;
     terms.payRate = rows::requireNumber(row, "pay_rate");
     terms.payType = textOf(row, "pay_type");
@@ -68,11 +69,9 @@ QString EmployeeCostRow::fullName() const {
     return firstName + QLatin1Char(' ') + lastName;
 }
 
-Rows EmployeeCostRows::queryCurrentEmployments(SqliteConnection& connection, qint64 companyId) {
-    return connection.query(QString::fromLatin1(kCurrentEmploymentsSql), {QVariant::fromValue(companyId)});
-}
+QString EmployeeCostRows::currentEmploymentsSql() { return QString::fromLatin1(kCurrentEmploymentsSql); }
 
-EmployeeCostRow EmployeeCostRows::costRow(const Row& row, const std::optional<CompanyDefaults>& defaults,
+EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row, const std::optional<CompanyDefaults>& defaults,
                                           const QString& period, const QDate& today) {
     const Employee person = personOf(row);
     EmployeeCostRow result;
@@ -103,11 +102,10 @@ EmployeeCostRow EmployeeCostRows::costRow(const Row& row, const std::optional<Co
 QList<EmployeeCostRow> EmployeeCostRows::load(SqliteConnection& connection, qint64 companyId,
                                               const std::optional<CompanyDefaults>& defaults,
                                               const QString& period, const QDate& today) {
-    const Rows found = queryCurrentEmployments(connection, companyId);
+    RowCursor cursor(connection, currentEmploymentsSql(), {QVariant::fromValue(companyId)});
     QList<EmployeeCostRow> result;
-    result.reserve(found.size());
-    for (const Row& row : found)
-        result.append(costRow(row, defaults, period, today));
+    while (cursor.next())
+        result.append(costRow(cursor, defaults, period, today));
     return result;
 }
 
