@@ -38,16 +38,18 @@ int RowCursor::columnIndex(const char* name) const {
 Cell RowCursor::cell(int column) const {
     if (column < 0 || column >= m_columnCount)
         return {};
-    sqlite3_stmt* stmt = m_statement.handle();
-    switch (sqlite3_column_type(stmt, column)) {
+    // One locked call per cell rather than one per question asked of it. The value is only valid until the next
+    // step and is not guarded against other threads, which is safe because a connection is used from one thread.
+    sqlite3_value* value = sqlite3_column_value(m_statement.handle(), column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return {Cell::Kind::Integer, sqlite3_column_int64(stmt, column), 0, {}};
+        return {Cell::Kind::Integer, sqlite3_value_int64(value), 0, {}};
     case SQLITE_FLOAT:
-        return {Cell::Kind::Real, 0, sqlite3_column_double(stmt, column), {}};
-    case SQLITE_TEXT:
-        return {Cell::Kind::Text, 0, 0,
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                                  sqlite3_column_bytes(stmt, column))};
+        return {Cell::Kind::Real, 0, sqlite3_value_double(value), {}};
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return {Cell::Kind::Text, 0, 0, QString::fromUtf8(text, sqlite3_value_bytes(value))};
+    }
     case SQLITE_BLOB:
         return {Cell::Kind::Other, 0, 0, {}};
     default:

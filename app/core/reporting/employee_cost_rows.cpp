@@ -34,18 +34,21 @@ double overheadOf(const rows::Source& row, const char* column) {
     return rows::optionalNumber(row, column).value_or(0);
 }
 
-// A missing or unreadable date of birth gives no age.
+// The person as far as the cost needs: a date of birth, where a missing or unreadable one gives no age. Copied
+// from one blank person, as making a new one reads the clock for its timestamps, which showed in large lists.
 Employee personOf(const rows::Source& row) {
-    Employee person;
+    static const Employee blank;
+    Employee person = blank;
     person.dateOfBirth = parseIsoDateTime(textOf(row, "date_of_birth"));
     return person;
 }
 
-// The cost inputs of the current record. Overtime is left at none: the list shows a base model.
-EmploymentRecord payTermsOf(const rows::Source& row) {
+// The cost inputs of the current record, whose pay type the caller has read. Overtime is left at none: the
+// list shows a base model.
+EmploymentRecord payTermsOf(const rows::Source& row, const QString& payType) {
     EmploymentRecord terms;
     terms.payRate = rows::requireNumber(row, "pay_rate");
-    terms.payType = textOf(row, "pay_type");
+    terms.payType = payType;
     terms.payPeriod = textOf(row, "pay_period");
     terms.contractedHoursPerWeek = rows::requireNumber(row, "contracted_hours_per_week");
     terms.workingDaysPerWeek = rows::requireNumber(row, "working_days_per_week");
@@ -85,7 +88,7 @@ EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row, const std::op
     result.payType = textOf(row, "pay_type");
     result.startDate = textOf(row, "start_date");
     try {
-        const EmploymentRecord terms = payTermsOf(row);
+        const EmploymentRecord terms = payTermsOf(row, result.payType);
         result.payRate = terms.payRate;
         if (!defaults)
             return result;
