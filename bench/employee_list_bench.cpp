@@ -1,15 +1,22 @@
-// Loading the employee list of a large company: the query and the cost of every row, as the list
-// screen does on every load and period change.
+// Loading the employee list of a large company: the query and the cost of every row, as the list screen does
+// on every load and period change, set against what SQLite itself needs to read the same rows from the same
+// file. Every benchmark here works on one file of 10,000 employees in one company.
 #include "core/database/schema_migrations.h"
 #include "core/reporting/employee_cost_rows.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <sqlite3.h>
 
 namespace {
 
 using vexlow::SqliteConnection;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kEmployees = 10000;
+constexpr qint64 kCompanyId = 1;
 
 // One company whose employees vary in age, pay type and apprenticeship, each with a current record
 // and one older version.
@@ -28,35 +35,107 @@ SELECT id, 1, 'Role ' || (id % 40), CASE WHEN id % 3 = 0 THEN 'salary' ELSE 'hou
 FROM employees, (SELECT 1 AS is_current UNION ALL SELECT 0);
 )sql";
 
-SqliteConnection companyWithStaff() {
-    SqliteConnection connection = SqliteConnection::open(QStringLiteral(":memory:"));
-    vexlow::prepareSchema(connection);
-    connection.executeScript(QString::fromLatin1(kCompanyWithStaff)
-                                 .replace(QStringLiteral("@count"), QString::number(kEmployees)));
-    return connection;
+// The database file, built once per run and removed at exit.
+QString companyFile() {
+    static const QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("bench.db"));
+        SqliteConnection connection = SqliteConnection::open(file);
+        vexlow::prepareSchema(connection);
+        connection.executeScript(QString::fromLatin1(kCompanyWithStaff)
+                                     .replace(QStringLiteral("@count"), QString::number(kEmployees)));
+        return file;
+    }();
+    return path;
 }
 
+// The outside anchor: SQLite's own step loop over the list query, reading every column of every row in its
+// stored type and nothing more.
+void readWithPlainSteps(sqlite3* db) {
+    const QByteArray sql = vexlow::EmployeeCostRows::currentEmploymentsSql().toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
+    sqlite3_bind_int64(stmt, 1, kCompanyId);
+    const int columns = sqlite3_column_count(stmt);
+    qint64 read = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                read += sqlite3_column_int64(stmt, c);
+                break;
+            case SQLITE_FLOAT:
+                read += static_cast<qint64>(sqlite3_column_double(stmt, c));
+                break;
+            case SQLITE_TEXT:
+                read += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(read);
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_AnchorPlainSqliteSteps(benchmark::State& state) {
+    SqliteConnection connection = SqliteConnection::open(companyFile());
+    for (auto _ : state)
+        readWithPlainSteps(connection.handle());
+    state.SetItemsProcessed(state.iterations() * kEmployees);
+}
+BENCHMARK(BM_AnchorPlainSqliteSteps)->Unit(benchmark::kMillisecond);
+
+// The sqlite3 command-line shell reading and printing the same rows to the null device: start-up included.
+void BM_AnchorSqliteShell(benchmark::State& state) {
+    const QString sql =
+        vexlow::EmployeeCostRows::currentEmploymentsSql().replace(QLatin1Char('?'), QString::number(kCompanyId));
+    const QString file = companyFile();
+    for (auto _ : state) {
+        QProcess shell;
+        shell.setStandardOutputFile(QProcess::nullDevice());
+        shell.start(QStringLiteral("sqlite3"), {file, sql});
+        if (!shell.waitForFinished() || shell.exitCode() != 0) {
+            state.SkipWithError("the sqlite3 shell did not run");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_AnchorSqliteShell)->Unit(benchmark::kMillisecond);
+
+// The app's path, with each iteration's plain step loop timed beside it (outside the measured time) so that
+// "x_anchor" is the load's time over the anchor's on the same file in the same run.
 void BM_LoadEmployeeListRows(benchmark::State& state) {
-    SqliteConnection connection = companyWithStaff();
+    SqliteConnection connection = SqliteConnection::open(companyFile());
     const vexlow::CompanyDefaults defaults;
     const QDate today(2025, 6, 1);
+    double loadMs = 0;
+    double anchorMs = 0;
     for (auto _ : state) {
+        const Clock::time_point loadStart = Clock::now();
         const QList<vexlow::EmployeeCostRow> rows =
-            vexlow::EmployeeCostRows::load(connection, 1, defaults, QStringLiteral("monthly"), today);
+            vexlow::EmployeeCostRows::load(connection, kCompanyId, defaults, QStringLiteral("monthly"), today);
+        loadMs += millisecondsSince(loadStart);
         benchmark::DoNotOptimize(rows.size());
+
+        state.PauseTiming();
+        const Clock::time_point anchorStart = Clock::now();
+        readWithPlainSteps(connection.handle());
+        anchorMs += millisecondsSince(anchorStart);
+        state.ResumeTiming();
     }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = loadMs / iterations;
+    state.counters["anchor_ms"] = anchorMs / iterations;
+    state.counters["x_anchor"] = loadMs / anchorMs;
     state.SetItemsProcessed(state.iterations() * kEmployees);
 }
 BENCHMARK(BM_LoadEmployeeListRows)->Unit(benchmark::kMillisecond);
-
-// The query alone, to see how the load divides between SQLite and the cost engine.
-void BM_QueryEmployeeListRows(benchmark::State& state) {
-    SqliteConnection connection = companyWithStaff();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(vexlow::EmployeeCostRows::queryCurrentEmployments(connection, 1).size());
-    state.SetItemsProcessed(state.iterations() * kEmployees);
-}
-BENCHMARK(BM_QueryEmployeeListRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

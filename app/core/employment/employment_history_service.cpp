@@ -2,6 +2,7 @@
 
 #include "core/database/audit_writer.h"
 #include "core/database/record_writer.h"
+#include "core/database/row_cursor.h"
 #include "core/errors.h"
 #include "core/employment/pay_versions.h"
 #include "core/utils/date_time.h"
@@ -61,14 +62,13 @@ int updateStillHistorical(SqliteConnection& connection, qint64 id, const Employm
 
 QList<EmploymentRecord> EmploymentHistoryService::versions(SqliteConnection& connection, qint64 employeeId,
                                                            qint64 companyId) {
-    const Rows rows =
-        connection.query(QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? "
-                                        "AND company_id = ? ORDER BY effective_date, id"),
-                         {employeeId, companyId});
+    RowCursor cursor(connection,
+                     QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
+                                    "ORDER BY effective_date, id"),
+                     {employeeId, companyId});
     QList<EmploymentRecord> records;
-    records.reserve(rows.size());
-    for (const Row& row : rows)
-        records.append(EmploymentRecord::fromMap(row));
+    while (cursor.next())
+        records.append(EmploymentRecord::fromCursor(cursor));
     return records;
 }
 

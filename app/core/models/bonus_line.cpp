@@ -11,7 +11,7 @@ nlohmann::ordered_json jsonOf(const std::optional<double>& value) {
 
 } // namespace
 
-BonusLine BonusLine::fromRow(const Row& row) {
+BonusLine BonusLine::fromRow(const rows::Source& row) {
     BonusLine line;
     line.bonusType = rows::requireText(row, "bonus_type");
     line.bonusAmount = rows::optionalNumber(row, "bonus_amount");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
+#include "core/models/row_reader.h"
 #include "core/models/stored_codes.h"
 
 #include <QString>
@@ -18,7 +18,7 @@ struct BonusLine {
     std::optional<QString> notes;
 
     // From an employee_bonuses row: type, amount, percentage and frequency (notes are not read back).
-    static BonusLine fromRow(const Row& row);
+    static BonusLine fromRow(const rows::Source& row);
     // {"bonus_type", "bonus_amount", "bonus_percentage", "frequency", "notes"}.
     nlohmann::ordered_json toJson() const;
 };

@@ -6,7 +6,9 @@
 
 namespace vexlow {
 
-Employee Employee::fromMap(const Row& row) {
+namespace {
+
+Employee readColumns(const rows::Source& row) {
     Employee employee;
     employee.id = rows::optionalInteger(row, "id");
     employee.employeeNumber = rows::optionalText(row, "employee_number");
@@ -30,6 +32,12 @@ Employee Employee::fromMap(const Row& row) {
     employee.updatedAt = rows::requireDate(row, "updated_at");
     return employee;
 }
+
+} // namespace
+
+Employee Employee::fromMap(const Row& row) { return readColumns(row); }
+
+Employee Employee::fromCursor(const RowCursor& cursor) { return readColumns(cursor); }
 
 Row Employee::toMap() const {
     Row row{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
 
 #include <QDate>
@@ -34,6 +35,8 @@ struct Employee {
 
     // Requires first_name, last_name, created_at and updated_at.
     static Employee fromMap(const Row& row);
+    // The same columns read from the cursor's current row.
+    static Employee fromCursor(const RowCursor& cursor);
     // Every column but created_at; updated_at is now.
     Row toMap() const;
 

@@ -4,7 +4,9 @@
 
 namespace vexlow {
 
-EmploymentRecord EmploymentRecord::fromMap(const Row& row) {
+namespace {
+
+EmploymentRecord readColumns(const rows::Source& row) {
     EmploymentRecord record;
     record.id = rows::optionalInteger(row, "id");
     record.employeeId = rows::requireInteger(row, "employee_id");
@@ -39,6 +41,12 @@ EmploymentRecord EmploymentRecord::fromMap(const Row& row) {
     rows::requireDate(row, "created_at"); // validated only; the record does not keep it
     return record;
 }
+
+} // namespace
+
+EmploymentRecord EmploymentRecord::fromMap(const Row& row) { return readColumns(row); }
+
+EmploymentRecord EmploymentRecord::fromCursor(const RowCursor& cursor) { return readColumns(cursor); }
 
 Row EmploymentRecord::toMap() const {
     Row row{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
 
 #include <QDateTime>
@@ -45,6 +46,8 @@ struct EmploymentRecord {
     // Requires the ids, the pay terms, the overheads, start_date, effective_date and created_at
     // (not kept). A file that predates regular_overtime_hours_pw reads 0 hours.
     static EmploymentRecord fromMap(const Row& row);
+    // The same columns read from the cursor's current row.
+    static EmploymentRecord fromCursor(const RowCursor& cursor);
     // Every column but created_at.
     Row toMap() const;
 };

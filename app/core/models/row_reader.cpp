@@ -12,90 +12,97 @@ QString columnName(const char* column) { return QString::fromLatin1(column); }
     throw ConversionError(QStringLiteral("Column %1: %2").arg(columnName(column), QString::fromLatin1(problem)));
 }
 
-// The value of a column, or an invalid QVariant when it is missing or null.
-QVariant valueOf(const Row& row, const char* column) {
-    const QVariant value = row.value(columnName(column));
-    return value.isNull() ? QVariant() : value;
-}
-
-bool isNumber(const QVariant& value) {
+Cell cellOf(const QVariant& value) {
+    if (value.isNull())
+        return {};
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
+        return {Cell::Kind::Integer, value.toLongLong(), 0, {}};
     case QMetaType::Double:
-        return true;
+        return {Cell::Kind::Real, 0, value.toDouble(), {}};
+    case QMetaType::QString:
+        return {Cell::Kind::Text, 0, 0, value.toString()};
     default:
-        return false;
+        return {Cell::Kind::Other, 0, 0, {}};
     }
 }
 
-bool isInteger(const QVariant& value) { return isNumber(value) && value.typeId() != QMetaType::Double; }
+bool isNumber(const Cell& cell) { return cell.kind == Cell::Kind::Integer || cell.kind == Cell::Kind::Real; }
+
+double numberOf(const Cell& cell) {
+    return cell.kind == Cell::Kind::Integer ? static_cast<double>(cell.integer) : cell.real;
+}
 
 } // namespace
 
-QString requireText(const Row& row, const char* column) {
+Cell Source::cell(const char* column) const {
+    return m_cursor ? m_cursor->cell(column) : cellOf(m_row->value(columnName(column)));
+}
+
+QString requireText(const Source& row, const char* column) {
     const std::optional<QString> text = optionalText(row, column);
     if (!text)
         fail(column, "a text value is required");
     return *text;
 }
 
-std::optional<QString> optionalText(const Row& row, const char* column) {
-    const QVariant value = valueOf(row, column);
-    if (!value.isValid())
+std::optional<QString> optionalText(const Source& row, const char* column) {
+    Cell value = row.cell(column);
+    if (value.kind == Cell::Kind::Null)
         return std::nullopt;
-    if (value.typeId() != QMetaType::QString)
+    if (value.kind != Cell::Kind::Text)
         fail(column, "expected text");
-    return value.toString();
+    return std::move(value.text);
 }
 
-double requireNumber(const Row& row, const char* column) {
+double requireNumber(const Source& row, const char* column) {
     const std::optional<double> number = optionalNumber(row, column);
     if (!number)
         fail(column, "a number is required");
     return *number;
 }
 
-std::optional<double> optionalNumber(const Row& row, const char* column) {
-    const QVariant value = valueOf(row, column);
-    if (!value.isValid())
+std::optional<double> optionalNumber(const Source& row, const char* column) {
+    const Cell value = row.cell(column);
+    if (value.kind == Cell::Kind::Null)
         return std::nullopt;
     if (!isNumber(value))
         fail(column, "expected a number");
-    return value.toDouble();
+    return numberOf(value);
 }
 
-qint64 requireInteger(const Row& row, const char* column) {
+qint64 requireInteger(const Source& row, const char* column) {
     const std::optional<qint64> number = optionalInteger(row, column);
     if (!number)
         fail(column, "an integer is required");
     return *number;
 }
 
-std::optional<qint64> optionalInteger(const Row& row, const char* column) {
-    const QVariant value = valueOf(row, column);
-    if (!value.isValid())
+std::optional<qint64> optionalInteger(const Source& row, const char* column) {
+    const Cell value = row.cell(column);
+    if (value.kind == Cell::Kind::Null)
         return std::nullopt;
-    if (!isInteger(value))
+    if (value.kind != Cell::Kind::Integer)
         fail(column, "expected an integer");
-    return value.toLongLong();
+    return value.integer;
 }
 
-bool readBool(const Row& row, const char* column) {
-    const QVariant value = valueOf(row, column);
-    return isNumber(value) && value.toDouble() == 1.0;
+bool readBool(const Source& row, const char* column) {
+    const Cell value = row.cell(column);
+    return isNumber(value) && numberOf(value) == 1.0;
 }
 
-QDateTime requireDate(const Row& row, const char* column) {
+QDateTime requireDate(const Source& row, const char* column) {
     const std::optional<QDateTime> date = optionalDate(row, column);
     if (!date)
         fail(column, "a date is required");
     return *date;
 }
 
-std::optional<QDateTime> optionalDate(const Row& row, const char* column) {
+std::optional<QDateTime> optionalDate(const Source& row, const char* column) {
     const std::optional<QString> text = optionalText(row, column);
     if (!text)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
 
 #include <QDateTime>
@@ -12,15 +13,31 @@
 // missing, null or of the wrong kind raises ConversionError naming the column.
 namespace vexlow::rows {
 
-QString requireText(const Row& row, const char* column);
-std::optional<QString> optionalText(const Row& row, const char* column);
-double requireNumber(const Row& row, const char* column);
-std::optional<double> optionalNumber(const Row& row, const char* column);
-qint64 requireInteger(const Row& row, const char* column);
-std::optional<qint64> optionalInteger(const Row& row, const char* column);
-bool readBool(const Row& row, const char* column);
-QDateTime requireDate(const Row& row, const char* column);
-std::optional<QDateTime> optionalDate(const Row& row, const char* column);
+// Where a record's columns come from: a row map, or the current row of a cursor. Both give the same values
+// and the same errors, so each record's columns are read by one function whichever form the caller holds.
+class Source {
+public:
+    // Implicit, so that every reader below takes either form as it is.
+    Source(const Row& row) : m_row(&row) {}
+    Source(const RowCursor& cursor) : m_cursor(&cursor) {}
+
+    // A missing column reads as null.
+    Cell cell(const char* column) const;
+
+private:
+    const Row* m_row = nullptr;
+    const RowCursor* m_cursor = nullptr;
+};
+
+QString requireText(const Source& row, const char* column);
+std::optional<QString> optionalText(const Source& row, const char* column);
+double requireNumber(const Source& row, const char* column);
+std::optional<double> optionalNumber(const Source& row, const char* column);
+qint64 requireInteger(const Source& row, const char* column);
+std::optional<qint64> optionalInteger(const Source& row, const char* column);
+bool readBool(const Source& row, const char* column);
+QDateTime requireDate(const Source& row, const char* column);
+std::optional<QDateTime> optionalDate(const Source& row, const char* column);
 
 // Storable forms for toMap.
 QVariant stored(const std::optional<QString>& value);

@@ -16,7 +16,7 @@ namespace {
     throw ConversionError(QStringLiteral("Column %1: %2").arg(QString::fromLatin1(column), problem));
 }
 
-QDateTime requireSicknessDate(const Row& row, const char* column) {
+QDateTime requireSicknessDate(const rows::Source& row, const char* column) {
     const QString text = rows::requireText(row, column);
     const std::optional<QDateTime> date = parseSicknessDate(text);
     if (!date)
@@ -24,7 +24,7 @@ QDateTime requireSicknessDate(const Row& row, const char* column) {
     return *date;
 }
 
-Weekdays readWeekdays(const Row& row) {
+Weekdays readWeekdays(const rows::Source& row) {
     Weekdays weekdays;
     for (const QString& part :
          rows::requireText(row, "qualifying_weekdays").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -37,7 +37,7 @@ Weekdays readWeekdays(const Row& row) {
     return weekdays;
 }
 
-std::optional<QList<QDateTime>> readSspDates(const Row& row) {
+std::optional<QList<QDateTime>> readSspDates(const rows::Source& row) {
     const std::optional<QString> text = rows::optionalText(row, "ssp_dates");
     if (!text)
         return std::nullopt;
@@ -70,20 +70,7 @@ QVariant storedSspDates(const std::optional<QList<QDateTime>>& dates) {
     return QString::fromStdString(array.dump());
 }
 
-} // namespace
-
-QString sicknessDateText(const QDateTime& date) {
-    return date.date().toString(Qt::ISODate) + QStringLiteral("T00:00:00.000Z");
-}
-
-std::optional<QDateTime> parseSicknessDate(const QString& text) {
-    const QDateTime zoned = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-    if (zoned.isValid())
-        return zoned.timeSpec() == Qt::LocalTime ? zoned : zoned.toUTC();
-    return parseIsoDateTime(text);
-}
-
-SicknessRecord SicknessRecord::fromMap(const Row& row) {
+SicknessRecord readColumns(const rows::Source& row) {
     SicknessRecord record;
     record.id = rows::optionalInteger(row, "id");
     record.employeeId = rows::requireInteger(row, "employee_id");
@@ -97,7 +84,25 @@ SicknessRecord SicknessRecord::fromMap(const Row& row) {
     record.notes = rows::optionalText(row, "notes").value_or(QString());
     record.sspDates = readSspDates(row);
     record.calculationBasis = rows::optionalText(row, "calculation_basis").value_or(codes::kBasisLegacy);
+    record.qualifyingDays = rows::optionalInteger(row, "qualifying_days");
     return record;
+}
+
+} // namespace
+
+SicknessRecord SicknessRecord::fromMap(const Row& row) { return readColumns(row); }
+
+SicknessRecord SicknessRecord::fromCursor(const RowCursor& cursor) { return readColumns(cursor); }
+
+QString sicknessDateText(const QDateTime& date) {
+    return date.date().toString(Qt::ISODate) + QStringLiteral("T00:00:00.000Z");
+}
+
+std::optional<QDateTime> parseSicknessDate(const QString& text) {
+    const QDateTime zoned = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    if (zoned.isValid())
+        return zoned.timeSpec() == Qt::LocalTime ? zoned : zoned.toUTC();
+    return parseIsoDateTime(text);
 }
 
 Row SicknessRecord::toMap() const {

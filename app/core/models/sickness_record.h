@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
 #include "core/models/stored_codes.h"
 
@@ -35,10 +36,13 @@ struct SicknessRecord {
     QString notes;
     std::optional<QList<QDateTime>> sspDates;              // none: no exact SSP days recorded
     QString calculationBasis = codes::kBasisStandard; // standard, earnings, manual or legacy
+    std::optional<qint64> qualifyingDays; // as stored; a save counts the days afresh from the dates
 
     // Requires employee_id, company_id, start_date, end_date, qualifying_weekdays, amount and status;
-    // a missing calculation_basis reads "legacy". qualifying_days is derived and not kept.
+    // a missing calculation_basis reads "legacy". qualifying_days is read as stored but never written back.
     static SicknessRecord fromMap(const Row& row);
+    // The same columns read from the cursor's current row.
+    static SicknessRecord fromCursor(const RowCursor& cursor);
     // Every column but id, qualifying_days and created_at, in stored form: dates as sicknessDateText,
     // weekdays ascending and ","-joined, ssp_dates as a sorted JSON array or NULL, notes trimmed,
     // updated_at now.

@@ -24,27 +24,31 @@ constexpr char kCurrentEmploymentsSql[] =
     "WHERE r.company_id = ? AND r.is_current = 1";
 
 // Texts shown as they are stored; a missing one shows as nothing.
-QString textOf(const Row& row, const char* column) {
-    return row.value(QString::fromLatin1(column)).toString();
+QString textOf(const rows::Source& row, const char* column) {
+    Cell cell = row.cell(column);
+    return cell.kind == Cell::Kind::Text ? std::move(cell.text) : QString();
 }
 
 // The overhead columns allow NULL, which only outside data brings; such an overhead costs nothing.
-double overheadOf(const Row& row, const char* column) {
+double overheadOf(const rows::Source& row, const char* column) {
     return rows::optionalNumber(row, column).value_or(0);
 }
 
-// A missing or unreadable date of birth gives no age.
-Employee personOf(const Row& row) {
-    Employee person;
+// The person as far as the cost needs: a date of birth, where a missing or unreadable one gives no age. Copied
+// from one blank person, as making a new one reads the clock for its timestamps, which showed in large lists.
+Employee personOf(const rows::Source& row) {
+    static const Employee blank;
+    Employee person = blank;
     person.dateOfBirth = parseIsoDateTime(textOf(row, "date_of_birth"));
     return person;
 }
 
-// The cost inputs of the current record. Overtime is left at none: the list shows a base model.
-EmploymentRecord payTermsOf(const Row& row) {
+// The cost inputs of the current record, whose pay type the caller has read. Overtime is left at none: the
+// list shows a base model.
+EmploymentRecord payTermsOf(const rows::Source& row, const QString& payType) {
     EmploymentRecord terms;
     terms.payRate = rows::requireNumber(row, "pay_rate");
-    terms.payType = textOf(row, "pay_type");
+    terms.payType = payType;
     terms.payPeriod = textOf(row, "pay_period");
     terms.contractedHoursPerWeek = rows::requireNumber(row, "contracted_hours_per_week");
     terms.workingDaysPerWeek = rows::requireNumber(row, "working_days_per_week");
@@ -68,11 +72,9 @@ QString EmployeeCostRow::fullName() const {
     return firstName + QLatin1Char(' ') + lastName;
 }
 
-Rows EmployeeCostRows::queryCurrentEmployments(SqliteConnection& connection, qint64 companyId) {
-    return connection.query(QString::fromLatin1(kCurrentEmploymentsSql), {QVariant::fromValue(companyId)});
-}
+QString EmployeeCostRows::currentEmploymentsSql() { return QString::fromLatin1(kCurrentEmploymentsSql); }
 
-EmployeeCostRow EmployeeCostRows::costRow(const Row& row, const std::optional<CompanyDefaults>& defaults,
+EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row, const std::optional<CompanyDefaults>& defaults,
                                           const QString& period, const QDate& today) {
     const Employee person = personOf(row);
     EmployeeCostRow result;
@@ -86,7 +88,7 @@ EmployeeCostRow EmployeeCostRows::costRow(const Row& row, const std::optional<Co
     result.payType = textOf(row, "pay_type");
     result.startDate = textOf(row, "start_date");
     try {
-        const EmploymentRecord terms = payTermsOf(row);
+        const EmploymentRecord terms = payTermsOf(row, result.payType);
         result.payRate = terms.payRate;
         if (!defaults)
             return result;
@@ -103,11 +105,10 @@ EmployeeCostRow EmployeeCostRows::costRow(const Row& row, const std::optional<Co
 QList<EmployeeCostRow> EmployeeCostRows::load(SqliteConnection& connection, qint64 companyId,
                                               const std::optional<CompanyDefaults>& defaults,
                                               const QString& period, const QDate& today) {
-    const Rows found = queryCurrentEmployments(connection, companyId);
+    RowCursor cursor(connection, currentEmploymentsSql(), {QVariant::fromValue(companyId)});
     QList<EmployeeCostRow> result;
-    result.reserve(found.size());
-    for (const Row& row : found)
-        result.append(costRow(row, defaults, period, today));
+    while (cursor.next())
+        result.append(costRow(cursor, defaults, period, today));
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database/sqlite_connection.h"
 #include "core/models/company_defaults.h"
+#include "core/models/row_reader.h"
 
 #include <QDate>
 #include <QList>
@@ -36,17 +37,18 @@ class EmployeeCostRows {
 public:
     EmployeeCostRows() = delete;
 
-    // Every employee with a current employment record at the company, with that record's pay terms.
-    static Rows queryCurrentEmployments(SqliteConnection& connection, qint64 companyId);
+    // The list's query, one parameter (the company id): every employee with a current employment record at
+    // the company, with that record's pay terms.
+    static QString currentEmploymentsSql();
 
-    // A row of queryCurrentEmployments costed under the company's defaults for `period` ("weekly",
+    // A row of the list's query costed under the company's defaults for `period` ("weekly",
     // "fortnightly", "monthly", "annual"), with ages taken on `today`. Without defaults both costs
     // are 0. An overhead stored as NULL counts as 0. A row whose pay terms cannot be read or costed
     // keeps costs of 0 and is logged, so that one bad record never hides the others.
-    static EmployeeCostRow costRow(const Row& row, const std::optional<CompanyDefaults>& defaults,
+    static EmployeeCostRow costRow(const rows::Source& row, const std::optional<CompanyDefaults>& defaults,
                                    const QString& period, const QDate& today);
 
-    // queryCurrentEmployments followed by costRow for each result.
+    // The list's query with costRow for each result, read row by row through a cursor.
     static QList<EmployeeCostRow> load(SqliteConnection& connection, qint64 companyId,
                                        const std::optional<CompanyDefaults>& defaults, const QString& period,
                                        const QDate& today);

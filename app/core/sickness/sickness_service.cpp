@@ -1,6 +1,7 @@
 #include "core/sickness/sickness_service.h"
 
 #include "core/database/audit_writer.h"
+#include "core/database/row_cursor.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
@@ -89,13 +90,28 @@ void write(SqliteConnection& connection, const SicknessRecord& record, qsizetype
     transaction.commit();
 }
 
+QList<SicknessRecord> readRecords(SqliteConnection& connection, const QString& sql, const QVariantList& params) {
+    RowCursor cursor(connection, sql, params);
+    QList<SicknessRecord> records;
+    while (cursor.next())
+        records.append(SicknessRecord::fromCursor(cursor));
+    return records;
+}
+
 } // namespace
 
-Rows SicknessService::list(SqliteConnection& connection, qint64 employeeId, qint64 companyId) {
-    return connection.query(
-        QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = ? AND company_id = ? "
-                       "ORDER BY start_date DESC, id DESC"),
-        {employeeId, companyId});
+QList<SicknessRecord> SicknessService::list(SqliteConnection& connection, qint64 employeeId, qint64 companyId) {
+    return readRecords(connection,
+                       QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = ? AND company_id = ? "
+                                      "ORDER BY start_date DESC, id DESC"),
+                       {employeeId, companyId});
+}
+
+QList<SicknessRecord> SicknessService::listForCompany(SqliteConnection& connection, qint64 companyId) {
+    return readRecords(
+        connection,
+        QStringLiteral("SELECT * FROM employee_sickness WHERE company_id = ? ORDER BY start_date DESC, id DESC"),
+        {companyId});
 }
 
 void SicknessService::save(SqliteConnection& connection, const SicknessRecord& record) {

@@ -33,8 +33,10 @@ public:
                                    const QList<QDateTime>& sspDates,
                                    std::optional<double> averageWeeklyEarnings);
 
-    // All employee_sickness rows of the employee at the company, newest start first, then newest id.
-    static Rows list(SqliteConnection& connection, qint64 employeeId, qint64 companyId);
+    // All sickness records of the employee at the company, newest start first, then newest id.
+    static QList<SicknessRecord> list(SqliteConnection& connection, qint64 employeeId, qint64 companyId);
+    // All sickness records at the company, in the same order.
+    static QList<SicknessRecord> listForCompany(SqliteConnection& connection, qint64 companyId);
     // Checks the record, then inserts it (no id) or updates it (scoped by id, employee and company)
     // together with its audit row in one transaction.
     static void save(SqliteConnection& connection, const SicknessRecord& record);

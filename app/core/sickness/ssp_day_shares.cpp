@@ -1,16 +1,12 @@
 #include "core/sickness/ssp_day_shares.h"
 
 #include "core/errors.h"
-#include "core/models/row_reader.h"
-#include "core/models/sickness_record.h"
 #include "core/sickness/sickness_service.h"
 #include "core/models/stored_codes.h"
 
-#include <QStringList>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace vexlow::ssp_shares {
 namespace {
@@ -19,40 +15,17 @@ QDateTime utcMidnight(const QDate& day) {
     return QDateTime(day, QTime(0, 0), QTimeZone::utc());
 }
 
-QDate sicknessDay(const QString& text, const char* column) {
-    const std::optional<QDateTime> date = parseSicknessDate(text);
-    if (!date)
-        throw ConversionError(QStringLiteral("Column %1: not a date").arg(QString::fromLatin1(column)));
-    return SicknessService::dateOnly(*date).date();
-}
-
-Weekdays weekdaysOf(const Row& row) {
-    Weekdays weekdays;
-    for (const QString& part : rows::requireText(row, "qualifying_weekdays").split(QLatin1Char(',')))
-        weekdays.insert(part.trimmed().toInt());
-    return weekdays;
-}
-
-QList<QDate> parseDayArray(const QString& json) {
-    const auto array = nlohmann::json::parse(json.toStdString(), nullptr, false);
-    if (!array.is_array())
-        throw ConversionError(QStringLiteral("Column ssp_dates: expected a JSON array"));
-    QList<QDate> days;
-    for (const auto& element : array) {
-        if (!element.is_string())
-            throw ConversionError(QStringLiteral("Column ssp_dates: expected date texts"));
-        days.append(sicknessDay(QString::fromStdString(element.get<std::string>()), "ssp_dates"));
-    }
-    std::sort(days.begin(), days.end());
-    return days;
+// The calendar date a stored sickness date stands for.
+QDate calendarDay(const QDateTime& date) {
+    return SicknessService::dateOnly(date).date();
 }
 
 // Every qualifying day of the absence, for records without exact SSP days.
-QList<QDate> qualifyingDays(const Row& row) {
-    const QDateTime start = utcMidnight(sicknessDay(rows::requireText(row, "start_date"), "start_date"));
-    const QDateTime end = utcMidnight(sicknessDay(rows::requireText(row, "end_date"), "end_date"));
+QList<QDate> qualifyingDays(const SicknessRecord& record) {
     QList<QDate> days;
-    for (const QDateTime& date : SicknessService::qualifyingDates(start, end, weekdaysOf(row)))
+    for (const QDateTime& date :
+         SicknessService::qualifyingDates(utcMidnight(calendarDay(record.startDate)),
+                                          utcMidnight(calendarDay(record.endDate)), record.qualifyingWeekdays))
         days.append(date.date());
     return days;
 }
@@ -60,13 +33,12 @@ QList<QDate> qualifyingDays(const Row& row) {
 // Automatic bases weigh each day by the statutory rate it was paid at; other bases weigh days equally.
 // A day outside the automatic rates (possible only for rows with nothing to spread or brought in from
 // elsewhere) makes the whole record weigh its days equally rather than fail the report.
-QList<double> dayWeights(const Row& row, const QList<QDate>& days) {
-    const QString basis = rows::optionalText(row, "calculation_basis").value_or(codes::kBasisLegacy);
+QList<double> dayWeights(const SicknessRecord& record, const QList<QDate>& days) {
+    const QString& basis = record.calculationBasis;
     QList<double> equal(days.size(), 1.0);
     if (basis != codes::kBasisStandard && basis != codes::kBasisEarnings)
         return equal;
-    const std::optional<double> earnings = rows::optionalNumber(row, "average_weekly_earnings");
-    const std::optional<double> cap = basis == codes::kBasisEarnings ? earnings : std::nullopt;
+    const std::optional<double> cap = basis == codes::kBasisEarnings ? record.averageWeeklyEarnings : std::nullopt;
     QList<double> weights;
     for (const QDate& day : days) {
         try {
@@ -98,14 +70,13 @@ QList<qint64> dayShares(qint64 amountPence, const QList<double>& weights) {
     return shares;
 }
 
-void addRow(PenceTotals& totals, const Row& row, const QDate& from, const QDate& to) {
-    const std::optional<QList<QDate>> exactDays = exactSspDays(row);
-    const QList<QDate> days = exactDays ? *exactDays : qualifyingDays(row);
+void addRecord(PenceTotals& totals, const SicknessRecord& record, const QDate& from, const QDate& to) {
+    const std::optional<QList<QDate>> exactDays = exactSspDays(record);
+    const QList<QDate> days = exactDays ? *exactDays : qualifyingDays(record);
     if (days.isEmpty())
         return;
-    const QList<qint64> shares =
-        dayShares(std::llround(rows::requireNumber(row, "amount") * 100), dayWeights(row, days));
-    const bool isPaid = rows::requireText(row, "status") == codes::kSicknessPaid;
+    const QList<qint64> shares = dayShares(std::llround(record.amount * 100), dayWeights(record, days));
+    const bool isPaid = record.status == codes::kSicknessPaid;
     for (qsizetype i = 0; i < days.size(); ++i) {
         if (days[i] < from || days[i] > to)
             continue;
@@ -127,19 +98,23 @@ SspReportTotals PenceTotals::inPounds() const {
             estimatedDays, hasApportioned};
 }
 
-std::optional<QList<QDate>> exactSspDays(const Row& sicknessRow) {
-    const std::optional<QString> json = rows::optionalText(sicknessRow, "ssp_dates");
-    if (!json)
+std::optional<QList<QDate>> exactSspDays(const SicknessRecord& record) {
+    if (!record.sspDates)
         return std::nullopt;
-    return parseDayArray(*json);
+    QList<QDate> days;
+    days.reserve(record.sspDates->size());
+    for (const QDateTime& date : *record.sspDates)
+        days.append(calendarDay(date));
+    std::sort(days.begin(), days.end());
+    return days;
 }
 
-PenceTotals totalsInPence(const Rows& sicknessRows, const QDate& from, const QDate& to) {
+PenceTotals totalsInPence(const QList<SicknessRecord>& records, const QDate& from, const QDate& to) {
     if (to < from)
         throw InvalidArgumentError(QStringLiteral("Report end date must follow its start date."));
     PenceTotals totals;
-    for (const Row& row : sicknessRows)
-        addRow(totals, row, from, to);
+    for (const SicknessRecord& record : records)
+        addRecord(totals, record, from, to);
     return totals;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
+#include "core/models/sickness_record.h"
 #include "core/sickness/ssp_reporting_service.h"
 
 #include <QDate>
@@ -22,10 +22,10 @@ struct PenceTotals {
 };
 
 // The record's exact SSP days (calendar dates, ascending); none when it has no exact days.
-std::optional<QList<QDate>> exactSspDays(const Row& sicknessRow);
+std::optional<QList<QDate>> exactSspDays(const SicknessRecord& record);
 
-// Totals of the rows over the calendar days from..to, both inclusive. Throws InvalidArgumentError when
+// Totals of the records over the calendar days from..to, both inclusive. Throws InvalidArgumentError when
 // `to` is before `from`.
-PenceTotals totalsInPence(const Rows& sicknessRows, const QDate& from, const QDate& to);
+PenceTotals totalsInPence(const QList<SicknessRecord>& records, const QDate& from, const QDate& to);
 
 } // namespace vexlow::ssp_shares

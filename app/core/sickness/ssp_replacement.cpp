@@ -2,7 +2,6 @@
 #include "core/sickness/ssp_reporting_service.h"
 
 #include "core/errors.h"
-#include "core/models/row_reader.h"
 #include "core/employment/employment_history_service.h"
 #include "core/employment/pay_versions.h"
 #include "core/sickness/sickness_service.h"
@@ -98,21 +97,21 @@ LabourCostBreakdown SspReportingService::adjustEmployee(SqliteConnection& connec
                                                         const SspAdjustmentSpan& span) {
     const QDate from = SicknessService::dateOnly(span.from).date();
     const QDate to = SicknessService::dateOnly(span.to).date();
-    const Rows rows = SicknessService::list(connection, employeeId, companyId);
-    const ssp_shares::PenceTotals totals = ssp_shares::totalsInPence(rows, from, to);
+    const QList<SicknessRecord> records = SicknessService::list(connection, employeeId, companyId);
+    const ssp_shares::PenceTotals totals = ssp_shares::totalsInPence(records, from, to);
     const QList<EmploymentRecord> history = EmploymentHistoryService::versions(connection, employeeId, companyId);
 
     double replacedPay = 0;
     qint64 replacingPence = 0;
-    for (const Row& row : rows) {
-        const std::optional<QList<QDate>> paidDays = ssp_shares::exactSspDays(row);
-        if (!paidDays || rows::requireText(row, "status") != codes::kSicknessPaid)
+    for (const SicknessRecord& sickness : records) {
+        const std::optional<QList<QDate>> paidDays = ssp_shares::exactSspDays(sickness);
+        if (!paidDays || sickness.status != codes::kSicknessPaid)
             continue;
         const std::optional<double> pay = replaceablePay(*paidDays, history, from, to);
         if (!pay)
             continue;
         replacedPay += *pay;
-        replacingPence += ssp_shares::totalsInPence({row}, from, to).paidPence;
+        replacingPence += ssp_shares::totalsInPence({sickness}, from, to).paidPence;
     }
     // In pence, so that fully matched SSP leaves exactly nothing unmatched.
     const SspReplacement replacement{static_cast<double>(totals.estimatedPence) / 100, replacedPay,

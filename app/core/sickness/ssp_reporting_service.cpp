@@ -11,9 +11,9 @@ QDateTime SspReportingService::taxYearStart(const QDateTime& now) {
     return QDateTime(today < thisYearsStart ? thisYearsStart.addYears(-1) : thisYearsStart, QTime(0, 0));
 }
 
-SspReportTotals SspReportingService::summarise(const Rows& sicknessRows, const QDateTime& from,
+SspReportTotals SspReportingService::summarise(const QList<SicknessRecord>& records, const QDateTime& from,
                                                const QDateTime& to) {
-    return ssp_shares::totalsInPence(sicknessRows, SicknessService::dateOnly(from).date(),
+    return ssp_shares::totalsInPence(records, SicknessService::dateOnly(from).date(),
                                      SicknessService::dateOnly(to).date())
         .inPounds();
 }
@@ -25,11 +25,7 @@ SspReportTotals SspReportingService::forEmployee(SqliteConnection& connection, q
 
 SspReportTotals SspReportingService::forCompany(SqliteConnection& connection, qint64 companyId,
                                                 const QDateTime& from, const QDateTime& to) {
-    const Rows rows = connection.query(
-        QStringLiteral(
-            "SELECT * FROM employee_sickness WHERE company_id = ? ORDER BY start_date DESC, id DESC"),
-        {companyId});
-    return summarise(rows, from, to);
+    return summarise(SicknessService::listForCompany(connection, companyId), from, to);
 }
 
 } // namespace vexlow

@@ -4,6 +4,7 @@
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
+#include "core/models/sickness_record.h"
 #include "core/costing/labour_cost_breakdown.h"
 
 #include <QDateTime>
@@ -48,10 +49,11 @@ public:
     // 6 April (local midnight) of the tax year holding `now`.
     static QDateTime taxYearStart(const QDateTime& now = QDateTime::currentDateTime());
 
-    // Totals of employee_sickness rows over the days from..to (calendar dates, both inclusive). Each
+    // Totals of sickness records over the days from..to (calendar dates, both inclusive). Each
     // record's amount is apportioned over its days in whole pence, so its day shares add up exactly.
     // Throws InvalidArgumentError when `to` is before `from`.
-    static SspReportTotals summarise(const Rows& sicknessRows, const QDateTime& from, const QDateTime& to);
+    static SspReportTotals summarise(const QList<SicknessRecord>& records, const QDateTime& from,
+                                     const QDateTime& to);
     static SspReportTotals forEmployee(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
                                        const QDateTime& from, const QDateTime& to);
     static SspReportTotals forCompany(SqliteConnection& connection, qint64 companyId, const QDateTime& from,

@@ -91,7 +91,7 @@ QString basisNote(const QString& basis) {
 } // namespace
 
 SicknessDialog::SicknessDialog(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
-                               const std::optional<Row>& stored, QWidget* parent)
+                               const std::optional<SicknessRecord>& stored, QWidget* parent)
     : DialogFrame({}, Look::Banded, parent), m_connection(connection), m_form(employeeId, companyId, stored) {
     setObjectName(QStringLiteral("sickness-dialog"));
     setTitle(m_form.isEdit() ? QStringLiteral("Edit sickness & SSP") : QStringLiteral("Record sickness & SSP"));
@@ -114,7 +114,7 @@ SicknessDialog::SicknessDialog(SqliteConnection& connection, qint64 employeeId, 
 }
 
 bool SicknessDialog::run(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
-                         const std::optional<Row>& stored, QWidget* parent) {
+                         const std::optional<SicknessRecord>& stored, QWidget* parent) {
     SicknessDialog dialog(connection, employeeId, companyId, stored, parent);
     return dialog.exec() == QDialog::Accepted;
 }

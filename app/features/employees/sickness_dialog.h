@@ -29,13 +29,13 @@ class SicknessDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
-    // `stored` is the employee_sickness row of an edit, none for a new record; saves go to `connection`.
+    // `stored` is the record of an edit, none for a new record; saves go to `connection`.
     SicknessDialog(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
-                   const std::optional<Row>& stored = std::nullopt, QWidget* parent = nullptr);
+                   const std::optional<SicknessRecord>& stored = std::nullopt, QWidget* parent = nullptr);
 
     // Shows the dialog modally; true when a record was saved.
     static bool run(SqliteConnection& connection, qint64 employeeId, qint64 companyId,
-                    const std::optional<Row>& stored, QWidget* parent);
+                    const std::optional<SicknessRecord>& stored, QWidget* parent);
 
     const SicknessDialogForm& form() const { return m_form; }
 

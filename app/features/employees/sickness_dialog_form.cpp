@@ -68,7 +68,8 @@ QString dateKey(const std::optional<QDate>& date) {
 
 } // namespace
 
-SicknessDialogForm::SicknessDialogForm(qint64 employeeId, qint64 companyId, const std::optional<Row>& stored)
+SicknessDialogForm::SicknessDialogForm(qint64 employeeId, qint64 companyId,
+                                       const std::optional<SicknessRecord>& stored)
     : m_employeeId(employeeId), m_companyId(companyId) {
     if (stored)
         loadStored(*stored);
@@ -76,8 +77,7 @@ SicknessDialogForm::SicknessDialogForm(qint64 employeeId, qint64 companyId, cons
     m_baseline = fingerprint();
 }
 
-void SicknessDialogForm::loadStored(const Row& stored) {
-    const SicknessRecord record = SicknessRecord::fromMap(stored);
+void SicknessDialogForm::loadStored(const SicknessRecord& record) {
     m_recordId = record.id;
     m_start = record.startDate.date();
     m_end = record.endDate.date();

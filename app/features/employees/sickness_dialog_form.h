@@ -22,9 +22,9 @@ public:
     static inline const QString kEstimate = codes::kSicknessEstimate;
     static inline const QString kPaid = codes::kSicknessPaid;
 
-    // A new record, or an edit of `stored` (an employee_sickness row). Throws ConversionError when the
-    // stored row cannot be read.
-    SicknessDialogForm(qint64 employeeId, qint64 companyId, const std::optional<Row>& stored = std::nullopt);
+    // A new record, or an edit of the stored record.
+    SicknessDialogForm(qint64 employeeId, qint64 companyId,
+                       const std::optional<SicknessRecord>& stored = std::nullopt);
 
     bool isEdit() const { return m_recordId.has_value(); }
 
@@ -73,7 +73,7 @@ public:
     bool save(SqliteConnection& connection);
 
 private:
-    void loadStored(const Row& stored);
+    void loadStored(const SicknessRecord& record);
     void followRangeChange();
     void refreshEstimate();
     std::optional<double> amountToSave() const;

@@ -1,7 +1,5 @@
 #include "features/employees/sickness_list_model.h"
 
-#include "core/models/row_reader.h"
-#include "core/models/sickness_record.h"
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
 #include "core/models/stored_codes.h"
@@ -21,11 +19,10 @@ QString subtitleOf(const SicknessRecord& record, qint64 qualifyingDays) {
 
 } // namespace
 
-SicknessCard SicknessCard::fromRow(const Row& row) {
-    const SicknessRecord record = SicknessRecord::fromMap(row);
+SicknessCard SicknessCard::fromRecord(const SicknessRecord& record) {
     SicknessCard card;
-    card.row = row;
-    card.qualifyingDays = rows::requireInteger(row, "qualifying_days");
+    card.record = record;
+    card.qualifyingDays = record.qualifyingDays.value_or(0);
     card.title = formatDisplayDate(record.startDate.date()) + QStringLiteral(" – ") +
                  formatDisplayDate(record.endDate.date());
     card.subtitle = subtitleOf(record, card.qualifyingDays);
@@ -37,11 +34,11 @@ SicknessCard SicknessCard::fromRow(const Row& row) {
 
 SicknessListModel::SicknessListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void SicknessListModel::setRows(const Rows& rows) {
+void SicknessListModel::setRecords(const QList<SicknessRecord>& records) {
     QList<SicknessCard> cards;
-    cards.reserve(rows.size());
-    for (const Row& row : rows)
-        cards.append(SicknessCard::fromRow(row));
+    cards.reserve(records.size());
+    for (const SicknessRecord& record : records)
+        cards.append(SicknessCard::fromRecord(record));
     beginResetModel();
     m_cards = std::move(cards);
     endResetModel();
@@ -75,8 +72,6 @@ QVariant SicknessListModel::data(const QModelIndex& index, int role) const {
         return card.subtitle;
     case NotesRole:
         return card.notes;
-    case RowRole:
-        return card.row;
     default:
         return {};
     }

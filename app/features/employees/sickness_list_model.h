@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
+#include "core/models/sickness_record.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -10,7 +10,7 @@ namespace vexlow {
 
 // One sickness record as its card shows it.
 struct SicknessCard {
-    Row row;
+    SicknessRecord record;
     QString title;    // "dd/MM/yyyy – dd/MM/yyyy"
     QString subtitle; // days absent, SSP days when recorded, status and amount
     QString notes;
@@ -18,8 +18,7 @@ struct SicknessCard {
     bool paid = false;
     double amount = 0;
 
-    // Throws ConversionError when the row cannot be read as a sickness record.
-    static SicknessCard fromRow(const Row& row);
+    static SicknessCard fromRecord(const SicknessRecord& record);
 };
 
 // The sickness records of one employee at one company, in the order loaded (newest start first).
@@ -28,13 +27,12 @@ class SicknessListModel final : public QAbstractListModel {
     Q_DISABLE_COPY_MOVE(SicknessListModel)
 
 public:
-    enum Role { SubtitleRole = Qt::UserRole + 1, NotesRole, RowRole };
+    enum Role { SubtitleRole = Qt::UserRole + 1, NotesRole };
 
     explicit SicknessListModel(QObject* parent = nullptr);
 
-    // Throws ConversionError, keeping the records shown so far, when a row cannot be read.
-    void setRows(const Rows& rows);
-    const Row& rowAt(int index) const { return m_cards.at(index).row; }
+    void setRecords(const QList<SicknessRecord>& records);
+    const SicknessRecord& recordAt(int index) const { return m_cards.at(index).record; }
 
     // "N working days absent    •    SSP paid: £P    •    Estimated, unpaid: £E".
     QString totalsText() const;

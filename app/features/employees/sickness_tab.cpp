@@ -120,11 +120,11 @@ QWidget* SicknessTab::buildListPage() {
         // Queued: the dialogs run their own event loop, which must not start inside the view's event handling.
         QMetaObject::invokeMethod(
             this,
-            [this, row = m_model->rowAt(index.row()), button] {
+            [this, record = m_model->recordAt(index.row()), button] {
                 if (button == int(SicknessCardDelegate::CardButton::Edit))
-                    openDialog(row);
+                    openDialog(record);
                 else
-                    deleteRecord(row);
+                    deleteRecord(record);
             },
             Qt::QueuedConnection);
     });
@@ -155,7 +155,7 @@ void SicknessTab::reload() {
     if (m_companyId) {
         showState();
         try {
-            m_model->setRows(SicknessService::list(m_context.database(), m_employeeId, *m_companyId));
+            m_model->setRecords(SicknessService::list(m_context.database(), m_employeeId, *m_companyId));
             m_loaded = true;
             m_error.clear();
         } catch (const std::exception& error) {
@@ -183,7 +183,7 @@ void SicknessTab::showState() {
     }
 }
 
-void SicknessTab::openDialog(const std::optional<Row>& stored) {
+void SicknessTab::openDialog(const std::optional<SicknessRecord>& stored) {
     if (!m_companyId)
         return;
     const bool saved = SicknessDialog::run(m_context.database(), m_employeeId, *m_companyId, stored, this);
@@ -193,14 +193,14 @@ void SicknessTab::openDialog(const std::optional<Row>& stored) {
         emit recordsChanged();
 }
 
-void SicknessTab::deleteRecord(const Row& row) {
+void SicknessTab::deleteRecord(const SicknessRecord& record) {
     if (!m_companyId ||
         !showConfirmDeleteDialog(this, QStringLiteral("Delete sickness record"),
                                  QStringLiteral("Remove this date range and its recorded SSP cost?"),
                                  QStringLiteral("Delete")))
         return;
     try {
-        SicknessService::deleteRecord(m_context.database(), row.value(QStringLiteral("id")).toLongLong(),
+        SicknessService::deleteRecord(m_context.database(), record.id.value_or(0),
                                       m_employeeId, *m_companyId);
     } catch (const std::exception& error) {
         qWarning() << "Deleting a sickness record failed:" << error.what();
@@ -216,7 +216,7 @@ void SicknessTab::deleteRecord(const Row& row) {
 void SicknessTab::deleteCurrent() {
     const QModelIndex current = m_list->currentIndex();
     if (current.isValid())
-        deleteRecord(m_model->rowAt(current.row()));
+        deleteRecord(m_model->recordAt(current.row()));
 }
 
 } // namespace vexlow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
+#include "core/models/sickness_record.h"
 #include "shared/app_context.h"
 
 #include <QWidget>
@@ -37,8 +37,8 @@ private:
     QWidget* buildListPage();
     void followActiveCompany();
     void showState();
-    void openDialog(const std::optional<Row>& stored);
-    void deleteRecord(const Row& row);
+    void openDialog(const std::optional<SicknessRecord>& stored);
+    void deleteRecord(const SicknessRecord& record);
     void deleteCurrent();
 
     AppContext m_context;

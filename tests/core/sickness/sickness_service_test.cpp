@@ -55,6 +55,12 @@ protected:
         return record;
     }
 
+    // The employee's sickness rows exactly as stored, in the order the list gives them.
+    static Rows storedRows() {
+        return db().query(QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = 10 AND company_id = 1 "
+                                         "ORDER BY start_date DESC, id DESC"));
+    }
+
     static Rows auditRows() {
         return db().query(QStringLiteral(
             "SELECT entity_type, entity_id, company_id, action, notes FROM audit_log ORDER BY id"));
@@ -156,7 +162,7 @@ TEST_F(SicknessServiceTest, SaveWritesTheStoredFormAndItsAuditRowTogether) {
     record.notes = QStringLiteral("  fit note 12 ");
     SicknessService::save(db(), record);
 
-    const Rows saved = SicknessService::list(db(), 10, 1);
+    const Rows saved = storedRows();
     ASSERT_EQ(saved.size(), 1);
     const Row& row = saved.first();
     EXPECT_EQ(row.value(QStringLiteral("start_date")), QStringLiteral("2026-04-06T00:00:00.000Z"));
@@ -188,7 +194,7 @@ TEST_F(SicknessServiceTest, PayrollConfirmedAmountIsStoredAsTypedWithoutDays) {
     record.sspDates.reset();
     record.amount = 87.61;
     SicknessService::save(db(), record);
-    const Row row = SicknessService::list(db(), 10, 1).value(0);
+    const Row row = storedRows().value(0);
     EXPECT_TRUE(row.value(QStringLiteral("ssp_dates")).isNull());
     EXPECT_EQ(row.value(QStringLiteral("amount")).toDouble(), 87.61);
 }
@@ -234,7 +240,7 @@ TEST_F(SicknessServiceTest, EditUpdatesItsOwnRowWithoutConflictingWithItself) {
     edited.amount = 49.30;
     SicknessService::save(db(), edited);
 
-    const Rows saved = SicknessService::list(db(), 10, 1);
+    const Rows saved = storedRows();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first().value(QStringLiteral("id")).toLongLong(), *edited.id);
     EXPECT_EQ(saved.first().value(QStringLiteral("status")), QStringLiteral("paid"));
@@ -247,7 +253,7 @@ TEST_F(SicknessServiceTest, EditUpdatesItsOwnRowWithoutConflictingWithItself) {
 TEST_F(SicknessServiceTest, UpdateAndDeleteAreScopedByEmployeeAndCompany) {
     SicknessService::save(db(), weekEstimate());
     const qint64 id = savedId();
-    const Rows before = SicknessService::list(db(), 10, 1);
+    const Rows before = storedRows();
     const struct { qint64 employeeId, companyId; } strangers[] = {{20, 1}, {10, 2}};
     for (const auto& s : strangers) {
         SicknessRecord moved = weekEstimate();
@@ -259,7 +265,7 @@ TEST_F(SicknessServiceTest, UpdateAndDeleteAreScopedByEmployeeAndCompany) {
             messageOf<StateError>([&] { SicknessService::deleteRecord(db(), id, s.employeeId, s.companyId); }),
             text(kGone));
     }
-    EXPECT_EQ(SicknessService::list(db(), 10, 1), before);
+    EXPECT_EQ(storedRows(), before);
     EXPECT_EQ(rowsIn("audit_log"), 1);
 
     SicknessService::deleteRecord(db(), id, 10, 1);
@@ -281,8 +287,8 @@ TEST_F(SicknessServiceTest, ListShowsTheNewestStartFirstThenTheNewestId) {
         "(5, 20, 1, '2026-06-01T00:00:00.000Z', '2026-06-01T00:00:00.000Z', '1', 1, 0, 'paid'),"
         "(6, 10, 1, '2025-12-01T00:00:00.000Z', '2025-12-01T00:00:00.000Z', '1', 1, 0, 'paid');"));
     QList<qint64> ids;
-    for (const Row& row : SicknessService::list(db(), 10, 1))
-        ids.append(row.value(QStringLiteral("id")).toLongLong());
+    for (const SicknessRecord& record : SicknessService::list(db(), 10, 1))
+        ids.append(record.id.value_or(0));
     EXPECT_EQ(ids, (QList<qint64>{2, 3, 1, 6}));
 }
 

@@ -10,12 +10,16 @@ namespace {
 
 using Service = SspReportingService;
 
+SicknessRecord record(const Sickness& sickness) {
+    return SicknessRecord::fromMap(sicknessRow(sickness));
+}
+
 qint64 pence(double pounds) {
     return std::llround(pounds * 100);
 }
 
 SspReportTotals over(const Sickness& sickness, const QDate& from, const QDate& to) {
-    return Service::summarise({sicknessRow(sickness)}, midnight(from), midnight(to));
+    return Service::summarise({record(sickness)}, midnight(from), midnight(to));
 }
 
 TEST(SspTaxYearTest, TaxYearStartsOnTheSixthOfApril) {
@@ -124,7 +128,7 @@ TEST(SspSummariseTest, EstimatesAreKeptApartFromPaidSsp) {
     noDays.sspDays = QList<QDate>{};
 
     const SspReportTotals totals =
-        Service::summarise({sicknessRow(paid), sicknessRow(estimate), sicknessRow(noDays)},
+        Service::summarise({record(paid), record(estimate), record(noDays)},
                            midnight(QDate(2026, 4, 6)), midnight(QDate(2027, 4, 5)));
     EXPECT_DOUBLE_EQ(totals.paid, 49.30);
     EXPECT_EQ(totals.paidDays, 2);
@@ -136,7 +140,7 @@ TEST(SspSummariseTest, EstimatesAreKeptApartFromPaidSsp) {
 TEST(SspSummariseTest, PeriodIsComparedByCalendarDateAndMustNotBeReversed) {
     const Sickness day = paidOn({QDate(2026, 5, 4)}, 24.65);
     const SspReportTotals sameDay =
-        Service::summarise({sicknessRow(day)}, QDateTime(QDate(2026, 5, 4), QTime(18, 0)),
+        Service::summarise({record(day)}, QDateTime(QDate(2026, 5, 4), QTime(18, 0)),
                            QDateTime(QDate(2026, 5, 4), QTime(7, 0)));
     EXPECT_DOUBLE_EQ(sameDay.paid, 24.65);
 

@@ -24,7 +24,7 @@ QList<QDate> days(const QDate& first, int count) {
 class SicknessDialogFormTest : public SicknessFixture {
 protected:
     Form newForm() const { return Form(employeeId, companyId); }
-    Form editForm(int index = 0) const { return Form(employeeId, companyId, storedRows().at(index)); }
+    Form editForm(int index = 0) const { return Form(employeeId, companyId, storedRecords().at(index)); }
 };
 
 TEST_F(SicknessDialogFormTest, NewAbsenceSelectsEveryQualifyingDayAndEstimatesIt) {

@@ -21,7 +21,7 @@ const QDate kFriday(2026, 4, 10);
 
 class SicknessDialogTest : public test::SicknessFixture {
 protected:
-    void open(const std::optional<Row>& stored = std::nullopt) {
+    void open(const std::optional<SicknessRecord>& stored = std::nullopt) {
         dialog = std::make_unique<SicknessDialog>(context().database(), employeeId, companyId, stored);
         dialog->show();
     }
@@ -162,7 +162,7 @@ TEST_F(SicknessDialogTest, EarningsFieldTakesOnlyAnAmount) {
 
 TEST_F(SicknessDialogTest, AnUnchangedEditStaysUnsaveable) {
     storeManualPaid(kMonday, kFriday, 123.25, QStringLiteral("Ref 7"));
-    open(storedRows().at(0));
+    open(storedRecords().at(0));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit sickness & SSP"));
     EXPECT_EQ(find<VxCurrencyField>("sickness-amount")->text(), QStringLiteral("123.25"));
     tick();

@@ -74,6 +74,13 @@ void SicknessFixture::storeManualPaid(const QDate& start, const QDate& end, doub
 }
 
 Rows SicknessFixture::storedRows() const {
+    return DatabaseHelper::instance().database().query(
+        QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = ? AND company_id = ? "
+                       "ORDER BY start_date DESC, id DESC"),
+        {employeeId, companyId});
+}
+
+QList<SicknessRecord> SicknessFixture::storedRecords() const {
     return SicknessService::list(DatabaseHelper::instance().database(), employeeId, companyId);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
+#include "core/models/sickness_record.h"
 #include "core/state/app_state.h"
 #include "shared/app_context.h"
 #include "support/fake_platform_services.h"
@@ -35,7 +36,9 @@ protected:
                        const QString& status = QStringLiteral("estimate"));
     // A payroll-confirmed amount without exact days.
     void storeManualPaid(const QDate& start, const QDate& end, double amount, const QString& notes = {});
+    // The employee's sickness rows as stored, and the same read as records; newest start first.
     Rows storedRows() const;
+    QList<SicknessRecord> storedRecords() const;
 
     // Picks `date` in the field's calendar, as a user would.
     static void pickDate(VxDateField* field, const QDate& date);

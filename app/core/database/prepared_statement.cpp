@@ -1,0 +1,117 @@
+#include "core/database/prepared_statement.h"
+
+#include "core/errors.h"
+
+#include <sqlite3.h>
+
+namespace vexlow {
+namespace {
+
+void bindParameter(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (value.isNull() || !value.isValid()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(stmt, index, value.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(stmt, index, text.constData(), static_cast<sqlite3_uint64>(text.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw DatabaseError(sqliteError(db));
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qint64>(sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                                 sqlite3_column_bytes(stmt, column));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
+                          sqlite3_column_bytes(stmt, column));
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+QString sqliteError(sqlite3* db) {
+    return QString::fromUtf8(db ? sqlite3_errmsg(db) : "database is not open");
+}
+
+PreparedStatement::PreparedStatement(sqlite3* db, const QString& sql) : m_db(db) {
+    if (!db)
+        throw DatabaseError(sqliteError(db));
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+        throw DatabaseError(sqliteError(db));
+}
+
+PreparedStatement::~PreparedStatement() { sqlite3_finalize(m_stmt); }
+
+void PreparedStatement::bind(const QVariantList& params) {
+    if (params.size() != sqlite3_bind_parameter_count(m_stmt))
+        throw DatabaseError(QStringLiteral("Expected %1 parameters, got %2")
+                                .arg(sqlite3_bind_parameter_count(m_stmt))
+                                .arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+        bindParameter(m_db, m_stmt, i + 1, params.at(i));
+}
+
+bool PreparedStatement::step() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw DatabaseError(sqliteError(m_db));
+}
+
+int PreparedStatement::columnCount() const { return sqlite3_column_count(m_stmt); }
+
+// Read once per statement: building the names again for every cell dominated large queries.
+QStringList PreparedStatement::columnNames() const {
+    QStringList names;
+    const int count = columnCount();
+    for (int c = 0; c < count; ++c)
+        names.append(QString::fromUtf8(sqlite3_column_name(m_stmt, c)));
+    return names;
+}
+
+Row PreparedStatement::currentRow(const QStringList& names) const {
+    Row row;
+    for (int c = 0; c < names.size(); ++c)
+        row.insert(names.at(c), columnValue(m_stmt, c));
+    return row;
+}
+
+} // namespace vexlow

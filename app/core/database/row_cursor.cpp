@@ -1,0 +1,60 @@
+#include "core/database/row_cursor.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace vexlow {
+
+RowCursor::RowCursor(SqliteConnection& connection, const QString& sql, const QVariantList& params)
+    : m_statement(connection.handle(), sql), m_columnCount(m_statement.columnCount()) {
+    m_statement.bind(params);
+}
+
+bool RowCursor::next() {
+    m_nextLookup = 0;
+    return m_statement.step();
+}
+
+int RowCursor::columnIndex(const char* name) const {
+    // Names are compared by address first: a record asks with the same literal on every row.
+    if (m_nextLookup < m_lookups.size() && m_lookups[m_nextLookup].name == name)
+        return m_lookups[m_nextLookup++].index;
+    for (std::size_t i = 0; i < m_lookups.size(); ++i) {
+        if (m_lookups[i].name == name) {
+            m_nextLookup = i + 1;
+            return m_lookups[i].index;
+        }
+    }
+    int index = -1;
+    for (int c = 0; c < m_columnCount && index < 0; ++c) {
+        if (std::strcmp(sqlite3_column_name(m_statement.handle(), c), name) == 0)
+            index = c;
+    }
+    m_lookups.push_back({name, index});
+    m_nextLookup = m_lookups.size();
+    return index;
+}
+
+Cell RowCursor::cell(int column) const {
+    if (column < 0 || column >= m_columnCount)
+        return {};
+    // One locked call per cell rather than one per question asked of it. The value is only valid until the next
+    // step and is not guarded against other threads, which is safe because a connection is used from one thread.
+    sqlite3_value* value = sqlite3_column_value(m_statement.handle(), column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return {Cell::Kind::Integer, sqlite3_value_int64(value), 0, {}};
+    case SQLITE_FLOAT:
+        return {Cell::Kind::Real, 0, sqlite3_value_double(value), {}};
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return {Cell::Kind::Text, 0, 0, QString::fromUtf8(text, sqlite3_value_bytes(value))};
+    }
+    case SQLITE_BLOB:
+        return {Cell::Kind::Other, 0, 0, {}};
+    default:
+        return {};
+    }
+}
+
+} // namespace vexlow
