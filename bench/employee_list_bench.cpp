@@ -7,13 +7,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <sqlite3.h>
 
 namespace {
 
 using vexlow::SqliteConnection;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kEmployees = 10000;
 constexpr qint64 kCompanyId = 1;
@@ -79,8 +78,9 @@ void readWithPlainSteps(sqlite3* db) {
     benchmark::DoNotOptimize(read);
 }
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+// Processor time rather than wall time, so that other work on a shared machine does not count.
+double cpuMillisecondsSince(std::clock_t start) {
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 void BM_AnchorPlainSqliteSteps(benchmark::State& state) {
@@ -109,7 +109,7 @@ void BM_AnchorSqliteShell(benchmark::State& state) {
 BENCHMARK(BM_AnchorSqliteShell)->Unit(benchmark::kMillisecond);
 
 // The app's path, with each iteration's plain step loop timed beside it (outside the measured time) so that
-// "x_anchor" is the load's time over the anchor's on the same file in the same run.
+// "x_anchor" is the load's processor time over the anchor's on the same file in the same run.
 void BM_LoadEmployeeListRows(benchmark::State& state) {
     SqliteConnection connection = SqliteConnection::open(companyFile());
     const vexlow::CompanyDefaults defaults;
@@ -117,21 +117,21 @@ void BM_LoadEmployeeListRows(benchmark::State& state) {
     double loadMs = 0;
     double anchorMs = 0;
     for (auto _ : state) {
-        const Clock::time_point loadStart = Clock::now();
+        const std::clock_t loadStart = std::clock();
         const QList<vexlow::EmployeeCostRow> rows =
             vexlow::EmployeeCostRows::load(connection, kCompanyId, defaults, QStringLiteral("monthly"), today);
-        loadMs += millisecondsSince(loadStart);
+        loadMs += cpuMillisecondsSince(loadStart);
         benchmark::DoNotOptimize(rows.size());
 
         state.PauseTiming();
-        const Clock::time_point anchorStart = Clock::now();
+        const std::clock_t anchorStart = std::clock();
         readWithPlainSteps(connection.handle());
-        anchorMs += millisecondsSince(anchorStart);
+        anchorMs += cpuMillisecondsSince(anchorStart);
         state.ResumeTiming();
     }
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = loadMs / iterations;
-    state.counters["anchor_ms"] = anchorMs / iterations;
+    state.counters["load_cpu_ms"] = loadMs / iterations;
+    state.counters["anchor_cpu_ms"] = anchorMs / iterations;
     state.counters["x_anchor"] = loadMs / anchorMs;
     state.SetItemsProcessed(state.iterations() * kEmployees);
 }

@@ -91,8 +91,9 @@ TEST(RowReaderTest, TheCursorReadsEveryStoredValueAsTheMapDoes) {
         for (const auto& [name, read] : readers) {
             const QString fromMap = outcomeOf(read, map);
             EXPECT_EQ(outcomeOf(read, cursor), fromMap) << name << " of " << select;
-            if (fromMap.startsWith(QStringLiteral("error")))
+            if (fromMap.startsWith(QStringLiteral("error"))) {
                 EXPECT_TRUE(fromMap.startsWith(QStringLiteral("error: Column value: "))) << fromMap.toStdString();
+            }
         }
     }
 }
