@@ -1,7 +1,7 @@
 #include "features/settings/rate_history_table.h"
 #include "features/settings/statutory_rates_tab.h"
 #include "settings_fixture.h"
-#include "support/modal_fixture.h"
+#include "support/widgets/modal_fixture.h"
 #include "shared/controls/vx_text_field.h"
 
 #include <QCalendarWidget>
