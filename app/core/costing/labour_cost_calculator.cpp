@@ -70,15 +70,16 @@ double holidayProvision(const LabourCostInputs& in, double basePay, double gross
 
 double paymentsPerYear(const QString& frequency) {
     struct Frequency {
-        const char* name;
+        QLatin1String code;
         double payments;
     };
     static constexpr Frequency kFrequencies[] = {
-        {"weekly", 52},     {"fortnightly", 26}, {"monthly", 12}, {"quarterly", 4},
-        {"six_monthly", 2}, {"annual", 1},       {"one_off", 1},
+        {codes::kBonusWeekly, 52},    {codes::kBonusFortnightly, 26}, {codes::kBonusMonthly, 12},
+        {codes::kBonusQuarterly, 4},  {codes::kBonusSixMonthly, 2},   {codes::kBonusAnnual, 1},
+        {codes::kBonusOneOff, 1},
     };
     for (const Frequency& known : kFrequencies)
-        if (frequency == QLatin1String(known.name))
+        if (frequency == known.code)
             return known.payments;
     return 1;
 }

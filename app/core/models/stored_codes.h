@@ -30,8 +30,19 @@ inline constexpr QLatin1String kPensionTotal{"total"};
 // employee_bonuses.bonus_type (and the type of a saved calculation's bonus line)
 inline constexpr QLatin1String kBonusFixed{"fixed"};
 inline constexpr QLatin1String kBonusPercentage{"percentage"};
-// employee_bonuses.bonus_frequency default; the other frequencies are the pay periods' texts and more
+// employee_bonuses.bonus_frequency (also of a saved calculation's bonus line); "annual" is the default
+inline constexpr QLatin1String kBonusWeekly{"weekly"};
+inline constexpr QLatin1String kBonusFortnightly{"fortnightly"};
+inline constexpr QLatin1String kBonusMonthly{"monthly"};
+inline constexpr QLatin1String kBonusQuarterly{"quarterly"};
+inline constexpr QLatin1String kBonusSixMonthly{"six_monthly"};
 inline constexpr QLatin1String kBonusAnnual{"annual"};
+inline constexpr QLatin1String kBonusOneOff{"one_off"};
+
+// An employee's status as lists show and filter it (the word for employees.is_active); the status badge
+// draws the same words
+inline constexpr QLatin1String kEmployeeActive{"active"};
+inline constexpr QLatin1String kEmployeeInactive{"inactive"};
 
 // rate_type of subcontractor links, charge_out_rate_type of projects
 inline constexpr QLatin1String kRateHourly{"hourly"};

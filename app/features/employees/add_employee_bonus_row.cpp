@@ -1,5 +1,6 @@
 #include "features/employees/add_employee_bonus_row.h"
 
+#include "core/models/stored_codes.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_icons.h"
@@ -10,15 +11,15 @@
 namespace vexlow {
 namespace {
 
-const QList<VxDropdown::Item> kTypes{{QStringLiteral("fixed"), QStringLiteral("Fixed £")},
-                                     {QStringLiteral("percentage"), QStringLiteral("% salary")}};
-const QList<VxDropdown::Item> kFrequencies{{QStringLiteral("weekly"), QStringLiteral("Weekly")},
-                                           {QStringLiteral("fortnightly"), QStringLiteral("Fortnightly")},
-                                           {QStringLiteral("monthly"), QStringLiteral("Monthly")},
-                                           {QStringLiteral("quarterly"), QStringLiteral("Quarterly")},
-                                           {QStringLiteral("six_monthly"), QStringLiteral("Six monthly")},
-                                           {QStringLiteral("annual"), QStringLiteral("Annual")},
-                                           {QStringLiteral("one_off"), QStringLiteral("One-off")}};
+const QList<VxDropdown::Item> kTypes{{codes::kBonusFixed, QStringLiteral("Fixed £")},
+                                     {codes::kBonusPercentage, QStringLiteral("% salary")}};
+const QList<VxDropdown::Item> kFrequencies{{codes::kBonusWeekly, QStringLiteral("Weekly")},
+                                           {codes::kBonusFortnightly, QStringLiteral("Fortnightly")},
+                                           {codes::kBonusMonthly, QStringLiteral("Monthly")},
+                                           {codes::kBonusQuarterly, QStringLiteral("Quarterly")},
+                                           {codes::kBonusSixMonthly, QStringLiteral("Six monthly")},
+                                           {codes::kBonusAnnual, QStringLiteral("Annual")},
+                                           {codes::kBonusOneOff, QStringLiteral("One-off")}};
 
 } // namespace
 

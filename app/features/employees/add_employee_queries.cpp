@@ -2,7 +2,7 @@
 
 #include "core/employment/current_employment.h"
 
-namespace vexlow {
+namespace vexlow::add_employee_queries {
 
 std::optional<EmployeeEditTarget> loadEmployeeEditTarget(SqliteConnection& connection, qint64 employeeId,
                                                          std::optional<qint64> companyId) {
@@ -17,4 +17,4 @@ std::optional<EmployeeEditTarget> loadEmployeeEditTarget(SqliteConnection& conne
     return target;
 }
 
-} // namespace vexlow
+} // namespace vexlow::add_employee_queries

@@ -18,8 +18,12 @@ struct EmployeeEditTarget {
     QList<BonusLine> currentBonuses;
 };
 
+// The employee wizard's reads.
+namespace add_employee_queries {
+
 // None when the employee does not exist; `companyId` none means no active company, so no record.
 std::optional<EmployeeEditTarget> loadEmployeeEditTarget(SqliteConnection& connection, qint64 employeeId,
                                                          std::optional<qint64> companyId);
 
+} // namespace add_employee_queries
 } // namespace vexlow

@@ -97,7 +97,7 @@ void AddEmployeeScreen::initialise(std::optional<qint64> employeeId) {
 void AddEmployeeScreen::loadForEditing(qint64 employeeId, std::optional<qint64> activeCompanyId) {
     std::optional<EmployeeEditTarget> target;
     try {
-        target = loadEmployeeEditTarget(m_context.database(), employeeId, activeCompanyId);
+        target = add_employee_queries::loadEmployeeEditTarget(m_context.database(), employeeId, activeCompanyId);
     } catch (const std::exception& error) {
         qWarning() << "Could not read employee" << employeeId << error.what();
     }

@@ -1,6 +1,7 @@
 #include "features/employees/add_employee_step_employment.h"
 
 #include "core/models/company.h"
+#include "core/models/stored_codes.h"
 #include "features/employees/add_employee_fields.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
@@ -9,7 +10,6 @@
 #include "shared/controls/vx_date_field.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/theme/app_theme.h"
-#include "core/models/stored_codes.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,20 +20,20 @@ namespace {
 using Text = EmployeeText;
 using Choices = DraftBinder::Choices;
 
-const Choices kPayTypes{{QStringLiteral("hourly"), QStringLiteral("Hourly rate")},
-                        {QStringLiteral("salary"), QStringLiteral("Salary")},
-                        {QStringLiteral("day_rate"), QStringLiteral("Day rate")},
-                        {QStringLiteral("lump_sum"), QStringLiteral("Lump sum")}};
-const Choices kPayPeriods{{QStringLiteral("weekly"), QStringLiteral("Weekly")},
-                          {QStringLiteral("fortnightly"), QStringLiteral("Fortnightly")},
-                          {QStringLiteral("monthly"), QStringLiteral("Monthly")},
-                          {QStringLiteral("annual"), QStringLiteral("Annual")}};
+const Choices kPayTypes{{codes::kPayHourly, QStringLiteral("Hourly rate")},
+                        {codes::kPaySalary, QStringLiteral("Salary")},
+                        {codes::kPayDayRate, QStringLiteral("Day rate")},
+                        {codes::kPayLumpSum, QStringLiteral("Lump sum")}};
+const Choices kPayPeriods{{codes::kPeriodWeekly, QStringLiteral("Weekly")},
+                          {codes::kPeriodFortnightly, QStringLiteral("Fortnightly")},
+                          {codes::kPeriodMonthly, QStringLiteral("Monthly")},
+                          {codes::kPeriodAnnual, QStringLiteral("Annual")}};
 const QStringList kMultipliers{QStringLiteral("1.0"), QStringLiteral("1.25"), QStringLiteral("1.5"),
                                QStringLiteral("2.0")};
-const Choices kHolidayMethods{{QStringLiteral("fixed_days"), QStringLiteral("Fixed days")},
-                              {QStringLiteral("percentage"), QStringLiteral("12.07% of pay")}};
-const Choices kPensionBases{{QStringLiteral("qualifying"), QStringLiteral("Qual. earnings")},
-                            {QStringLiteral("total"), QStringLiteral("Total earnings")}};
+const Choices kHolidayMethods{{codes::kHolidayFixedDays, QStringLiteral("Fixed days")},
+                              {codes::kHolidayPercentage, QStringLiteral("12.07% of pay")}};
+const Choices kPensionBases{{codes::kPensionQualifying, QStringLiteral("Qual. earnings")},
+                            {codes::kPensionTotal, QStringLiteral("Total earnings")}};
 
 const QString kNiExemptHint = QStringLiteral(
     "Tick only for a full employer NI exemption, such as an employee under 16. State Pension age does not "

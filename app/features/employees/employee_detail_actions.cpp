@@ -25,7 +25,7 @@ QString pickAnyFile(QWidget* parent) {
 // The copy is only worth keeping once its row is stored.
 void recordStoredCopy(const AppContext& context, qint64 employeeId, const StoredDocument& stored) {
     try {
-        addDocument(context.database(), employeeId, stored);
+        employee_detail_queries::addDocument(context.database(), employeeId, stored);
     } catch (...) {
         QFile::remove(stored.path);
         throw;
@@ -103,7 +103,7 @@ void EmployeeDetailActions::addNote(qint64 employeeId, std::optional<qint64> com
     if (!text || text->isEmpty())
         return;
     try {
-        employee_detail::addNote(m_context.database(), employeeId, companyId, *text);
+        employee_detail_queries::addNote(m_context.database(), employeeId, companyId, *text);
     } catch (const std::exception& error) {
         notify(QStringLiteral("Error saving: ") + errorMessage(error));
         return;

@@ -1,5 +1,6 @@
 #include "features/employees/employee_detail_cost_tab.h"
 
+#include "core/models/stored_codes.h"
 #include "core/utils/number_format.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/employee_detail_rows.h"
@@ -8,7 +9,6 @@
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
-#include "core/models/stored_codes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,10 +27,10 @@ QLabel* paragraph(const QString& text, const char* name) {
 }
 
 QWidget* periodRow(const QString& period, std::function<void(const QString&)> periodChosen) {
-    auto* dropdown = new VxDropdown({{QStringLiteral("weekly"), QStringLiteral("Weekly")},
-                                     {QStringLiteral("fortnightly"), QStringLiteral("Fortnightly")},
-                                     {QStringLiteral("monthly"), QStringLiteral("Monthly")},
-                                     {QStringLiteral("annual"), QStringLiteral("Annual")}},
+    auto* dropdown = new VxDropdown({{codes::kPeriodWeekly, QStringLiteral("Weekly")},
+                                     {codes::kPeriodFortnightly, QStringLiteral("Fortnightly")},
+                                     {codes::kPeriodMonthly, QStringLiteral("Monthly")},
+                                     {codes::kPeriodAnnual, QStringLiteral("Annual")}},
                                     period);
     dropdown->setObjectName(QStringLiteral("cost-period"));
     QObject::connect(dropdown, &VxDropdown::valueChosen, dropdown,

@@ -1,5 +1,6 @@
 #include "features/employees/employee_detail_history_table.h"
 
+#include "core/models/stored_codes.h"
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
 #include "features/employees/employee_detail_rows.h"
@@ -139,7 +140,7 @@ void PeriodBadgeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     QStyledItemDelegate::paint(painter, option, index);
     if (!isCurrentRow(index))
         return;
-    StatusBadge badge(QStringLiteral("active"));
+    StatusBadge badge(codes::kEmployeeActive);
     const QSize size = badge.sizeHint();
     badge.resize(size);
     const int textWidth = option.fontMetrics.horizontalAdvance(index.data().toString());

@@ -10,7 +10,14 @@
 
 #include <QDebug>
 
-namespace vexlow::employee_detail {
+namespace vexlow::employee_detail_queries {
+
+using employee_detail::DetailRequest;
+using employee_detail::EmployeeDetail;
+using employee_detail::EmployeeDocument;
+using employee_detail::EmployeeNote;
+using employee_detail::ProjectAssignment;
+
 namespace {
 
 const QString kEmployeeEntity = QStringLiteral("employee");
@@ -141,4 +148,4 @@ void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDo
     transaction.commit();
 }
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow::employee_detail_queries

@@ -65,8 +65,14 @@ struct DetailRequest {
     QString costPeriod = codes::kPeriodMonthly;
 };
 
+} // namespace vexlow::employee_detail
+
+// The detail screen's reads and writes.
+namespace vexlow::employee_detail_queries {
+
 // None when there is no such employee.
-std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, const DetailRequest& request);
+std::optional<employee_detail::EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection,
+                                                                  const employee_detail::DetailRequest& request);
 
 // Notes carry no audit row; `companyId` is none when no company is active.
 void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
@@ -74,4 +80,4 @@ void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint
 // Records a stored copy of an uploaded document with its audit row, both or neither.
 void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDocument& document);
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow::employee_detail_queries

@@ -130,7 +130,7 @@ DetailRequest EmployeeDetailScreen::request() const {
 
 void EmployeeDetailScreen::reload() {
     try {
-        m_detail = loadEmployeeDetail(m_context.database(), request());
+        m_detail = employee_detail_queries::loadEmployeeDetail(m_context.database(), request());
     } catch (const VexlowError& error) {
         NoticeBar::of(this)->show(QStringLiteral("Error loading: ") + error.message(),
                                   NoticeBar::kStandardMs);

@@ -1,5 +1,6 @@
 #include "features/employees/employee_list_model.h"
 
+#include "core/models/stored_codes.h"
 #include "core/utils/number_format.h"
 #include "shared/theme/app_theme.h"
 
@@ -94,7 +95,7 @@ QString EmployeeListModel::payRateText(const EmployeeCostRow& row) {
 }
 
 QString EmployeeListModel::statusOf(const EmployeeCostRow& row) {
-    return row.isActive ? QStringLiteral("active") : QStringLiteral("inactive");
+    return row.isActive ? QString(codes::kEmployeeActive) : QString(codes::kEmployeeInactive);
 }
 
 } // namespace vexlow

@@ -1,5 +1,6 @@
 #include "features/employees/employee_list_screen.h"
 
+#include "core/models/stored_codes.h"
 #include "features/employees/employee_list_filter.h"
 #include "features/employees/employee_list_model.h"
 #include "features/employees/employee_list_queries.h"
@@ -9,7 +10,6 @@
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
-#include "core/models/stored_codes.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -21,8 +21,8 @@ namespace {
 constexpr int kSearchWidth = 220;
 constexpr int kBusyWidth = 160;
 
-const QString kActive = QStringLiteral("active");
-const QString kInactive = QStringLiteral("inactive");
+const QString kActive = codes::kEmployeeActive;
+const QString kInactive = codes::kEmployeeInactive;
 const QString kAll = QStringLiteral("all");
 const QString kByName = QStringLiteral("name");
 const QString kByCostDescending = QStringLiteral("cost_desc");
@@ -126,10 +126,10 @@ QWidget* EmployeeListScreen::buildFilterToolbar() {
     });
 
     auto* period = dropdown("cost-period",
-                            {{QStringLiteral("weekly"), QStringLiteral("Weekly")},
-                             {QStringLiteral("fortnightly"), QStringLiteral("Fortnightly")},
+                            {{codes::kPeriodWeekly, QStringLiteral("Weekly")},
+                             {codes::kPeriodFortnightly, QStringLiteral("Fortnightly")},
                              {kMonthly, QStringLiteral("Monthly")},
-                             {QStringLiteral("annual"), QStringLiteral("Annual")}},
+                             {codes::kPeriodAnnual, QStringLiteral("Annual")}},
                             kMonthly);
     connect(period, &VxDropdown::valueChosen, this, &EmployeeListScreen::choosePeriod);
 

@@ -1,5 +1,6 @@
 #include "features/settings/app_settings_tab.h"
 
+#include "core/models/stored_codes.h"
 #include "core/state/app_state.h"
 #include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
@@ -78,9 +79,9 @@ QWidget* AppSettingsTab::displayGroup() {
     m_currencySymbol = settingDropdown(AppSetting::CurrencySymbol, QStringLiteral("currency-symbol"),
                                        {{QStringLiteral("£"), QStringLiteral("£ (GBP)")}});
     m_payPeriod = settingDropdown(AppSetting::DefaultPayPeriod, QStringLiteral("default-pay-period"),
-                                  {{QStringLiteral("weekly"), QStringLiteral("Weekly")},
-                                   {QStringLiteral("monthly"), QStringLiteral("Monthly")},
-                                   {QStringLiteral("annual"), QStringLiteral("Annual")}});
+                                  {{codes::kPeriodWeekly, QStringLiteral("Weekly")},
+                                   {codes::kPeriodMonthly, QStringLiteral("Monthly")},
+                                   {codes::kPeriodAnnual, QStringLiteral("Annual")}});
     return new FieldGroup(QStringLiteral("Display"),
                           {settingsRow(QStringLiteral("Date format"), m_dateFormat),
                            settingsRow(QStringLiteral("Currency symbol"), m_currencySymbol),

@@ -9,8 +9,8 @@
 namespace vexlow::test {
 namespace {
 
+// The database file goes with the rest; the connection is closed first by the database fixture.
 void clearDataFolder() {
-    DatabaseHelper::instance().closeDatabase();
     QDir folder(QFileInfo(DatabaseHelper::instance().getDatabasePath()).absolutePath());
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
         folder.remove(name);
@@ -19,15 +19,13 @@ void clearDataFolder() {
 } // namespace
 
 void DataManagementFixture::SetUp() {
+    DatabaseFixture::SetUp();
     clearDataFolder();
 }
 
 void DataManagementFixture::TearDown() {
+    DatabaseFixture::TearDown();
     clearDataFolder();
-}
-
-SqliteConnection& DataManagementFixture::database() {
-    return DatabaseHelper::instance().database();
 }
 
 QString DataManagementFixture::databasePath() {
@@ -43,8 +41,8 @@ QStringList DataManagementFixture::dataFolderFiles() {
 }
 
 qint64 DataManagementFixture::insertCompany(const QString& name) {
-    database().execute(QStringLiteral("INSERT INTO companies (name) VALUES (?)"), {name});
-    return database().lastInsertId();
+    db().execute(QStringLiteral("INSERT INTO companies (name) VALUES (?)"), {name});
+    return db().lastInsertId();
 }
 
 QStringList DataManagementFixture::companyNames(SqliteConnection& connection) {

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
+#include "support/database_fixture.h"
 
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace vexlow::test {
 
 // Every test starts and ends with no connection held and an empty application-data folder, so the
 // files a test leaves behind (backups, safety copies, temporary files) are seen and cleared.
-class DataManagementFixture : public ::testing::Test {
+class DataManagementFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    static SqliteConnection& database();
     static QString databasePath();
     static QString dataFolder();
     // Names of the files in the application-data folder, sorted.

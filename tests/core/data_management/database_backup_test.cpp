@@ -65,7 +65,7 @@ TEST_F(DatabaseBackupTest, BackupIsAnOpenableCopyThatReplacesTheTarget) {
     EXPECT_EQ(outsideFiles(), QStringList{QStringLiteral("backup.db")});
     // The live database stayed open and goes on independently of the copy.
     insertCompany(QStringLiteral("Cedar Roofing Ltd"));
-    EXPECT_EQ(companyNames(database()).size(), 3);
+    EXPECT_EQ(companyNames(db()).size(), 3);
     EXPECT_EQ(companyNames(copy).size(), 2);
 }
 
@@ -112,7 +112,7 @@ TEST_F(DatabaseBackupTest, FailedBackupLeavesTheTargetAsItWasAndNoTemporaryFile)
         }
     }
     // The live database was neither replaced nor damaged by the refused copy onto itself.
-    EXPECT_EQ(companyNames(database()), QStringList{QStringLiteral("Alder Construction Ltd")});
+    EXPECT_EQ(companyNames(db()), QStringList{QStringLiteral("Alder Construction Ltd")});
     EXPECT_EQ(dataFolderFiles(), QStringList{QStringLiteral("vexlow.db")});
 }
 
@@ -183,7 +183,7 @@ TEST_F(DatabaseRestoreTest, RefusesWhatIsNotThisApplicationsDatabaseAndKeepsTheC
          },
          "The file has database version 7; this version of Vexlow opens versions 1 to 6."},
     };
-    const QStringList companiesBefore = companyNames(database());
+    const QStringList companiesBefore = companyNames(db());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString chosen = c.make();
@@ -191,7 +191,7 @@ TEST_F(DatabaseRestoreTest, RefusesWhatIsNotThisApplicationsDatabaseAndKeepsTheC
 
         const QString error = errorOf([&] { DatabaseBackup::restoreFrom(chosen); });
         EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << error.toStdString();
-        EXPECT_EQ(companyNames(database()), companiesBefore);
+        EXPECT_EQ(companyNames(db()), companiesBefore);
         EXPECT_EQ(dataFolderFiles(), QStringList{QStringLiteral("vexlow.db")});
         EXPECT_EQ(fileBytes(chosen), chosenBytes);
     }
@@ -212,7 +212,7 @@ TEST_F(DatabaseRestoreTest, ReplacesTheDataKeepsASafetyCopyAndDropsAStaleJournal
                     .hasMatch())
         << safetyName.toStdString();
     EXPECT_EQ(QFileInfo(safetyCopy).absolutePath(), dataFolder());
-    EXPECT_EQ(companyNames(database()), QStringList{QStringLiteral("Alder Construction Ltd")});
+    EXPECT_EQ(companyNames(db()), QStringList{QStringLiteral("Alder Construction Ltd")});
     SqliteConnection kept = SqliteConnection::open(safetyCopy);
     EXPECT_EQ(companyNames(kept),
               (QStringList{QStringLiteral("Alder Construction Ltd"), QStringLiteral("Birch Joinery Ltd")}));
@@ -228,8 +228,8 @@ TEST_F(DatabaseRestoreTest, OlderVersionIsUpgradedOnTheNextOpenAndNoCurrentFileM
 
     EXPECT_EQ(DatabaseBackup::restoreFrom(backup), QString());
 
-    EXPECT_EQ(database().userVersion(), 6);
-    EXPECT_EQ(companyNames(database()), QStringList{QStringLiteral("Alder Construction Ltd")});
+    EXPECT_EQ(db().userVersion(), 6);
+    EXPECT_EQ(companyNames(db()), QStringList{QStringLiteral("Alder Construction Ltd")});
     EXPECT_EQ(dataFolderFiles(), QStringList{QStringLiteral("vexlow.db")});
 }
 

@@ -56,16 +56,15 @@ TEST(EmployeeCsvTextTest, HeaderAloneWhenThereAreNoRows) {
 class EmployeeCsvExportFileTest : public DataManagementFixture {
 protected:
     qint64 addEmployee(const char* first, const char* last, bool active = true) {
-        database().execute(QStringLiteral("INSERT INTO employees (employee_number, first_name, last_name, "
-                                          "ni_number, town, is_active) VALUES (?, ?, ?, ?, ?, ?)"),
-                           {QStringLiteral("E%1").arg(++m_number), QString::fromUtf8(first),
-                            QString::fromUtf8(last), QStringLiteral("QQ12345%1C").arg(m_number),
-                            QStringLiteral("Leeds"), active ? 1 : 0});
-        return database().lastInsertId();
+        db().execute(QStringLiteral("INSERT INTO employees (employee_number, first_name, last_name, "
+                                    "ni_number, town, is_active) VALUES (?, ?, ?, ?, ?, ?)"),
+                     {QStringLiteral("E%1").arg(++m_number), QString::fromUtf8(first), QString::fromUtf8(last),
+                      QStringLiteral("QQ12345%1C").arg(m_number), QStringLiteral("Leeds"), active ? 1 : 0});
+        return db().lastInsertId();
     }
     void addRecord(qint64 employee, qint64 company, const char* job, double rate, bool current = true,
                    const QVariant& endDate = {}) {
-        database().execute(
+        db().execute(
             QStringLiteral("INSERT INTO employment_records (employee_id, company_id, job_title, pay_type, "
                            "pay_rate, pay_period, start_date, end_date, effective_date, is_current) "
                            "VALUES (?, ?, ?, 'hourly', ?, 'weekly', '2024-01-15', ?, '2024-01-15', ?)"),
@@ -93,7 +92,7 @@ TEST_F(EmployeeCsvExportFileTest, WritesActiveEmployeesWithACurrentRecordAtTheCo
     const QString path = folder.filePath(QStringLiteral("alder.csv"));
     writeFile(path, "an older export");
 
-    EXPECT_EQ(EmployeeCsvExport::exportTo(database(), alder, path), 3);
+    EXPECT_EQ(EmployeeCsvExport::exportTo(db(), alder, path), 3);
 
     const QByteArray expected =
         kHeader + "\r\n" +
@@ -108,7 +107,7 @@ TEST_F(EmployeeCsvExportFileTest, UnwritablePathFailsWithTheReason) {
     const qint64 alder = insertCompany(QStringLiteral("Alder Construction Ltd"));
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("missing/alder.csv"));
-    EXPECT_THROW(EmployeeCsvExport::exportTo(database(), alder, path), InvalidArgumentError);
+    EXPECT_THROW(EmployeeCsvExport::exportTo(db(), alder, path), InvalidArgumentError);
     EXPECT_TRUE(fileBytes(path).isEmpty());
 }
 

@@ -1,6 +1,5 @@
 #include "add_employee_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "core/database/record_writer.h"
 #include "core/models/employment_record.h"
 #include "core/utils/date_time.h"
@@ -10,7 +9,6 @@
 #include "shared/controls/vx_text_field.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -30,18 +28,9 @@ QString employeeName(const char* name) {
 
 } // namespace
 
-void AddEmployeeFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
-}
-
 void AddEmployeeFixture::TearDown() {
     m_window.reset();
-    DatabaseHelper::instance().closeDatabase();
-}
-
-SqliteConnection& AddEmployeeFixture::db() {
-    return DatabaseHelper::instance().database();
+    DatabaseFixture::TearDown();
 }
 
 qint64 AddEmployeeFixture::addCompany(const QString& name, const CompanyDefaults& defaults) {
@@ -142,10 +131,6 @@ void AddEmployeeFixture::click(const char* objectName) {
 QString AddEmployeeFixture::notice() const {
     NoticeBar* bar = NoticeBar::of(m_screen);
     return bar->isVisible() ? bar->text() : QString();
-}
-
-qint64 AddEmployeeFixture::count(const QString& sql, const QVariantList& params) {
-    return firstIntValue(db().query(sql, params)).value_or(-1);
 }
 
 } // namespace vexlow::test

@@ -4,10 +4,10 @@
 #include "core/state/app_state.h"
 #include "features/employees/add_employee_screen.h"
 #include "shared/app_context.h"
-#include "support/fake_platform_services.h"
+#include "support/database_fixture.h"
+#include "support/widgets/fake_platform_services.h"
 
 #include <QDate>
-#include <gtest/gtest.h>
 #include <memory>
 
 class QAbstractButton;
@@ -21,13 +21,11 @@ class VxTextField;
 namespace vexlow::test {
 
 // A fresh database and application state per test, and helpers that drive the wizard as a user would.
-class AddEmployeeFixture : public ::testing::Test {
+class AddEmployeeFixture : public DatabaseFixture {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     AppContext context() { return {state, platform}; }
-    SqliteConnection& db();
     // Adds a company (made active) whose current defaults are `defaults`.
     qint64 addCompany(const QString& name, const CompanyDefaults& defaults = {});
     // Ada Stone with a current record at `companyId`: £12.50 an hour, 37.5 hours, a £500 annual bonus and
@@ -47,7 +45,6 @@ protected:
     void click(const char* objectName);
     // The notice on screen, empty when none is shown.
     QString notice() const;
-    qint64 count(const QString& sql, const QVariantList& params = {});
 
     FakePlatformServices platform;
     AppState state{nullptr};

@@ -1,12 +1,10 @@
 #include "employee_detail_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "core/database/record_writer.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_solid_tab_bar.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -20,8 +18,7 @@ QDateTime midnight(const QDate& day) {
 } // namespace employee_detail_support
 
 void EmployeeDetailFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
+    DatabaseFixture::SetUp();
     Company company;
     company.name = QStringLiteral("Acme Builders");
     CompanyDefaults defaults;
@@ -38,11 +35,7 @@ void EmployeeDetailFixture::SetUp() {
 
 void EmployeeDetailFixture::TearDown() {
     m_screen.reset();
-    DatabaseHelper::instance().closeDatabase();
-}
-
-SqliteConnection& EmployeeDetailFixture::db() {
-    return DatabaseHelper::instance().database();
+    DatabaseFixture::TearDown();
 }
 
 EmploymentRecord EmployeeDetailFixture::salaryVersion(const QDate& effective, bool isCurrent) const {
@@ -108,10 +101,6 @@ QString EmployeeDetailFixture::visibleEmptyMessage() const {
 QString EmployeeDetailFixture::notice() const {
     const auto* bar = m_screen->findChild<NoticeBar*>();
     return bar ? bar->text() : QString();
-}
-
-qint64 EmployeeDetailFixture::count(const QString& sql) const {
-    return firstIntValue(DatabaseHelper::instance().database().query(sql)).value_or(-1);
 }
 
 } // namespace vexlow::test

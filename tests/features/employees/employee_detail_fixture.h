@@ -1,16 +1,15 @@
 #pragma once
 
-#include "core/database/sqlite_connection.h"
 #include "core/models/employment_record.h"
 #include "core/state/app_state.h"
 #include "features/employees/employee_detail_screen.h"
 #include "shared/app_context.h"
-#include "support/fake_platform_services.h"
-#include "support/modal_fixture.h"
+#include "support/database_fixture.h"
+#include "support/widgets/fake_platform_services.h"
+#include "support/widgets/modal_fixture.h"
 
 #include <QDate>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace vexlow::test {
@@ -23,12 +22,11 @@ QDateTime midnight(const QDate& day);
 
 // A fresh database with one active company (NI 15 % above £5,000, pension thresholds £6,240 and
 // £50,270) and one employee, "Ada Stone".
-class EmployeeDetailFixture : public ::testing::Test {
+class EmployeeDetailFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    SqliteConnection& db();
     AppContext context() { return {state, platform}; }
 
     // A salaried version at £31,200 a year over 5 days, 28 days' holiday, 5 % pension on total pay.
@@ -47,7 +45,6 @@ protected:
     QString visibleEmptyMessage() const;
     // The text of the window's notice bar ("" when none has been shown).
     QString notice() const;
-    qint64 count(const QString& sql) const;
 
     FakePlatformServices platform;
     AppState state{nullptr};

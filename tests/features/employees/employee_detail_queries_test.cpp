@@ -6,6 +6,7 @@ namespace vexlow::test {
 namespace {
 
 using namespace employee_detail;
+using namespace employee_detail_queries;
 
 class EmployeeDetailQueriesTest : public EmployeeDetailFixture {};
 

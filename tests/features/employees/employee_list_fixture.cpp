@@ -1,21 +1,10 @@
 #include "employee_list_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "core/database/record_writer.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
 
-#include <QFile>
-
 namespace vexlow::test {
-namespace {
-
-SqliteConnection& db() {
-    return DatabaseHelper::instance().database();
-}
-
-} // namespace
-
 LabourCostInputs costInputs(const TestEmployment& terms) {
     const CompanyDefaults rates;
     LabourCostInputs inputs;
@@ -45,15 +34,6 @@ LabourCostInputs costInputs(const TestEmployment& terms) {
 
 double annualCost(const LabourCostInputs& inputs) {
     return LabourCostCalculator::calculate(inputs).totalCost();
-}
-
-void EmployeeListFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
-}
-
-void EmployeeListFixture::TearDown() {
-    DatabaseHelper::instance().closeDatabase();
 }
 
 qint64 EmployeeListFixture::addCompany(const QString& name) {

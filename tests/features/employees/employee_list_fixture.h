@@ -3,11 +3,11 @@
 #include "core/state/app_state.h"
 #include "core/costing/labour_cost_calculator.h"
 #include "shared/app_context.h"
-#include "support/fake_platform_services.h"
+#include "support/database_fixture.h"
+#include "support/widgets/fake_platform_services.h"
 
 #include <QDate>
 #include <QString>
-#include <gtest/gtest.h>
 
 namespace vexlow::test {
 
@@ -37,11 +37,8 @@ LabourCostInputs costInputs(const TestEmployment& terms);
 double annualCost(const LabourCostInputs& inputs);
 
 // A fresh database, an application state and helpers that store companies and employees directly.
-class EmployeeListFixture : public ::testing::Test {
+class EmployeeListFixture : public DatabaseFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     AppContext context() { return {state, platform}; }
 
     // Adds a company with the default rates and makes it the active one.

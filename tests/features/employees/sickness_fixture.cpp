@@ -1,6 +1,5 @@
 #include "sickness_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "core/sickness/sickness_service.h"
 #include "shared/controls/vx_date_field.h"
 
@@ -8,7 +7,6 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -37,20 +35,13 @@ SicknessRecord recordFor(qint64 employeeId, qint64 companyId, const QDate& start
 } // namespace
 
 void SicknessFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
+    DatabaseFixture::SetUp();
     Company company;
     company.name = QStringLiteral("Harbour Joinery Ltd");
     state.addCompany(company, CompanyDefaults{});
     companyId = *state.activeCompany()->id;
-    SqliteConnection& database = DatabaseHelper::instance().database();
-    database.execute(
-        QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES ('Ada', 'Okafor')"));
-    employeeId = database.lastInsertId();
-}
-
-void SicknessFixture::TearDown() {
-    DatabaseHelper::instance().closeDatabase();
+    db().execute(QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES ('Ada', 'Okafor')"));
+    employeeId = db().lastInsertId();
 }
 
 void SicknessFixture::storeStandard(const QDate& start, const QDate& end, const QString& status) {
@@ -60,7 +51,7 @@ void SicknessFixture::storeStandard(const QDate& start, const QDate& end, const 
     record.amount = SicknessService::estimateSelected(
         record.startDate, record.endDate, record.qualifyingWeekdays, *record.sspDates, std::nullopt);
     record.status = status;
-    SicknessService::save(DatabaseHelper::instance().database(), record);
+    SicknessService::save(db(), record);
 }
 
 void SicknessFixture::storeManualPaid(const QDate& start, const QDate& end, double amount,
@@ -70,18 +61,18 @@ void SicknessFixture::storeManualPaid(const QDate& start, const QDate& end, doub
     record.status = QStringLiteral("paid");
     record.amount = amount;
     record.notes = notes;
-    SicknessService::save(DatabaseHelper::instance().database(), record);
+    SicknessService::save(db(), record);
 }
 
 Rows SicknessFixture::storedRows() const {
-    return DatabaseHelper::instance().database().query(
+    return db().query(
         QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = ? AND company_id = ? "
                        "ORDER BY start_date DESC, id DESC"),
         {employeeId, companyId});
 }
 
 QList<SicknessRecord> SicknessFixture::storedRecords() const {
-    return SicknessService::list(DatabaseHelper::instance().database(), employeeId, companyId);
+    return SicknessService::list(db(), employeeId, companyId);
 }
 
 void SicknessFixture::pickDate(VxDateField* field, const QDate& date) {

@@ -4,12 +4,12 @@
 #include "core/models/sickness_record.h"
 #include "core/state/app_state.h"
 #include "shared/app_context.h"
-#include "support/fake_platform_services.h"
-#include "support/modal_fixture.h"
+#include "support/database_fixture.h"
+#include "support/widgets/fake_platform_services.h"
+#include "support/widgets/modal_fixture.h"
 
 #include <QDate>
 #include <functional>
-#include <gtest/gtest.h>
 #include <ostream>
 
 // Readable failure messages for texts.
@@ -24,10 +24,9 @@ class VxDateField;
 namespace vexlow::test {
 
 // A fresh database with one company (active) and one employee for every sickness test.
-class SicknessFixture : public ::testing::Test {
+class SicknessFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     AppContext context() { return {state, platform}; }
 

@@ -2,7 +2,7 @@
 #include "core/demo_data/demo_data_service.h"
 #include "features/settings/about_tab.h"
 #include "settings_fixture.h"
-#include "support/modal_fixture.h"
+#include "support/widgets/modal_fixture.h"
 
 #include <QLabel>
 #include <QProgressBar>

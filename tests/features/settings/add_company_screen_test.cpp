@@ -3,7 +3,7 @@
 #include "core/files/company_logo.h"
 #include "core/files/file_store.h"
 #include "settings_fixture.h"
-#include "support/modal_fixture.h"
+#include "support/widgets/modal_fixture.h"
 #include "shared/controls/vx_text_field.h"
 
 #include <QDir>

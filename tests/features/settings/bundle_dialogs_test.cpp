@@ -5,7 +5,7 @@
 #include "features/settings/bundle_preview_table.h"
 #include "features/settings/data_management_tab.h"
 #include "shared/controls/password_field.h"
-#include "support/modal_fixture.h"
+#include "support/widgets/modal_fixture.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "data_management_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "features/settings/bundle_dialog.h"
 #include "features/settings/data_management_tab.h"
 
@@ -31,14 +30,13 @@ QString DataManagementFixture::answerOpen(const QString& title) {
 
 qint64 DataManagementFixture::addEmployee(qint64 companyId, const QString& firstName,
                                           const QString& lastName) {
-    SqliteConnection& db = DatabaseHelper::instance().database();
-    db.execute(QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES (?, ?)"),
-               {firstName, lastName});
-    const qint64 employeeId = db.lastInsertId();
-    db.execute(QStringLiteral(
-                   "INSERT INTO employment_records (employee_id, company_id, job_title, pay_rate, "
-                   "start_date, effective_date) VALUES (?, ?, 'Joiner', 15.5, '2024-01-08', '2024-01-08')"),
-               {QVariant::fromValue(employeeId), QVariant::fromValue(companyId)});
+    db().execute(QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES (?, ?)"),
+                 {firstName, lastName});
+    const qint64 employeeId = db().lastInsertId();
+    db().execute(QStringLiteral(
+                     "INSERT INTO employment_records (employee_id, company_id, job_title, pay_rate, "
+                     "start_date, effective_date) VALUES (?, ?, 'Joiner', 15.5, '2024-01-08', '2024-01-08')"),
+                 {QVariant::fromValue(employeeId), QVariant::fromValue(companyId)});
     return employeeId;
 }
 
@@ -52,10 +50,8 @@ bool DataManagementFixture::waitUntilIdle(const BundleDialog* dialog) {
 
 int DataManagementFixture::countWhere(const QString& table, const QString& column, qint64 id) {
     // Test-only: `table` and `column` are always literals of the test.
-    return int(firstIntValue(DatabaseHelper::instance().database().query(
-                                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column),
-                                 {QVariant::fromValue(id)}))
-                   .value_or(-1));
+    return int(DatabaseFixture::count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column),
+                                      {QVariant::fromValue(id)}));
 }
 
 } // namespace vexlow::test

@@ -2,7 +2,7 @@
 #include "core/data_management/employee_csv_export.h"
 #include "data_management_fixture.h"
 #include "features/settings/data_management_tab.h"
-#include "support/modal_fixture.h"
+#include "support/widgets/modal_fixture.h"
 
 #include <QFile>
 #include <QLabel>

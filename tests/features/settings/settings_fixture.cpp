@@ -1,12 +1,10 @@
 #include "settings_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_text_field.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -14,8 +12,7 @@
 namespace vexlow::test {
 
 void SettingsFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
+    DatabaseFixture::SetUp();
     window = std::make_unique<QWidget>();
     stack = new PageStack(window.get());
     auto* layout = new QVBoxLayout(window.get());
@@ -30,7 +27,7 @@ void SettingsFixture::SetUp() {
 
 void SettingsFixture::TearDown() {
     window.reset();
-    DatabaseHelper::instance().closeDatabase();
+    DatabaseFixture::TearDown();
 }
 
 qint64 SettingsFixture::addCompany(const QString& name, const CompanyDefaults& defaults,
@@ -45,14 +42,12 @@ qint64 SettingsFixture::addCompany(const QString& name, const CompanyDefaults& d
 
 int SettingsFixture::count(const QString& table) {
     // Test-only: `table` is always a literal of the test.
-    return int(firstIntValue(DatabaseHelper::instance().database().query(
-                                 QStringLiteral("SELECT COUNT(*) FROM ") + table))
-                   .value_or(-1));
+    return int(DatabaseFixture::count(QStringLiteral("SELECT COUNT(*) FROM ") + table));
 }
 
 QVariantMap SettingsFixture::lastRow(const QString& table) {
-    const Rows rows = DatabaseHelper::instance().database().query(
-        QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY id DESC LIMIT 1"));
+    const Rows rows =
+        db().query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY id DESC LIMIT 1"));
     return rows.isEmpty() ? QVariantMap() : rows.first();
 }
 
@@ -80,7 +75,7 @@ QString SettingsFixture::noticeText() const {
 }
 
 void SettingsFixture::failWrites(const QString& operation, const QString& table, const QString& message) {
-    DatabaseHelper::instance().database().execute(
+    db().execute(
         QStringLiteral("CREATE TRIGGER fail_writes BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
             .arg(operation, table, message));
 }

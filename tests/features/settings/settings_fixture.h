@@ -3,10 +3,10 @@
 #include "core/state/app_state.h"
 #include "shared/app_context.h"
 #include "shared/navigation/page_stack.h"
-#include "support/fake_platform_services.h"
+#include "support/database_fixture.h"
+#include "support/widgets/fake_platform_services.h"
 
 #include <QVariantMap>
-#include <gtest/gtest.h>
 #include <memory>
 
 class QAbstractButton;
@@ -14,7 +14,7 @@ class QAbstractButton;
 namespace vexlow::test {
 
 // A fresh database, an application state and a window holding a page stack, as the shell has.
-class SettingsFixture : public ::testing::Test {
+class SettingsFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -29,6 +29,7 @@ protected:
         return page;
     }
 
+    // Rows in `table`.
     int count(const QString& table);
     QVariantMap lastRow(const QString& table);
     // Fails the test when no widget of `root` carries `name`.

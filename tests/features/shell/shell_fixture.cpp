@@ -1,17 +1,6 @@
 #include "shell_fixture.h"
 
-#include "core/database/database_helper.h"
-
-#include <QFile>
-
 namespace vexlow::test {
-
-void ShellFixture::SetUp() {
-    DatabaseHelper::instance().closeDatabase();
-    QFile::remove(DatabaseHelper::instance().getDatabasePath());
-}
-
-void ShellFixture::TearDown() { DatabaseHelper::instance().closeDatabase(); }
 
 qint64 ShellFixture::addCompany(const QString& name, const QString& tradingName) {
     Company company;
@@ -23,8 +12,7 @@ qint64 ShellFixture::addCompany(const QString& name, const QString& tradingName)
 }
 
 void ShellFixture::deactivate(qint64 companyId) {
-    DatabaseHelper::instance().database().execute(QStringLiteral("UPDATE companies SET is_active = 0 WHERE id = ?"),
-                                                  {QVariant::fromValue(companyId)});
+    db().execute(QStringLiteral("UPDATE companies SET is_active = 0 WHERE id = ?"), {QVariant::fromValue(companyId)});
     state.loadCompanies();
 }
 

@@ -2,20 +2,17 @@
 
 #include "core/state/app_state.h"
 #include "shared/app_context.h"
-#include "support/fake_platform_services.h"
+#include "support/database_fixture.h"
+#include "support/widgets/fake_platform_services.h"
 
 #include <QVariantMap>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace vexlow::test {
 
 // A fresh database file and an application state for each shell test.
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public DatabaseFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     qint64 addCompany(const QString& name, const QString& tradingName = {});
     void deactivate(qint64 companyId);
     AppContext context() { return {state, platform}; }

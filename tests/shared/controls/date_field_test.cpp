@@ -1,4 +1,4 @@
-#include "support/modal_fixture.h"
+#include "support/widgets/modal_fixture.h"
 
 #include "shared/controls/date_picker_dialog.h"
 #include "shared/controls/vx_date_field.h"

@@ -1,4 +1,4 @@
-#include "support/modal_fixture.h"
+#include "support/widgets/modal_fixture.h"
 
 #include "shared/controls/add_note_dialog.h"
 #include "shared/controls/confirm_delete_dialog.h"

@@ -1,4 +1,4 @@
-#include "support/modal_fixture.h"
+#include "support/widgets/modal_fixture.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // Test entry for widgets: the offscreen platform unless a display was chosen explicitly.
-#include "isolated_home.h"
+#include "support/isolated_home.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

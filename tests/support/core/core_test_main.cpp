@@ -1,5 +1,5 @@
 // Test entry for code that needs Qt Core only.
-#include "isolated_home.h"
+#include "support/isolated_home.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
