@@ -3,6 +3,7 @@
 #include "core/database/audit_writer.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
+#include "core/models/stored_codes.h"
 #include "core/files/photo_store.h"
 #include "core/utils/date_time.h"
 
@@ -144,14 +145,14 @@ void writeBonuses(SqliteConnection& connection, const QList<BonusEntry>& lines, 
         const double amount = numberOr(line.amountText, 0);
         if (!(amount > 0))
             continue;
-        const auto amountWhen = [&line, amount](const char* type) {
-            return line.bonusType == QLatin1String(type) ? QVariant(amount) : QVariant();
+        const auto amountWhen = [&line, amount](QLatin1String type) {
+            return line.bonusType == type ? QVariant(amount) : QVariant();
         };
         connection.execute(
             QStringLiteral("INSERT INTO employee_bonuses (employment_record_id, employee_id, company_id, "
                            "bonus_type, bonus_amount, bonus_percentage, bonus_frequency, effective_date, "
                            "is_current) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-            {recordId, employeeId, companyId, line.bonusType, amountWhen("fixed"), amountWhen("percentage"),
+            {recordId, employeeId, companyId, line.bonusType, amountWhen(codes::kBonusFixed), amountWhen(codes::kBonusPercentage),
              line.bonusFrequency, toIsoLocal(effective)});
     }
 }

@@ -111,18 +111,18 @@ QWidget* HistoricalRecordDialog::form() {
     m_jobTitle->setValidator([](const QString& text) {
         return text.trimmed().isEmpty() ? QStringLiteral("Required") : QString();
     });
-    m_payType = new VxDropdown({{QStringLiteral("hourly"), QStringLiteral("Hourly")},
+    m_payType = new VxDropdown({{codes::kPayHourly, QStringLiteral("Hourly")},
                                 {kSalary, QStringLiteral("Salary")},
-                                {QStringLiteral("day_rate"), QStringLiteral("Day rate")}});
+                                {codes::kPayDayRate, QStringLiteral("Day rate")}});
     m_payType->setObjectName(QStringLiteral("pay-type"));
     m_payRate = new VxCurrencyField;
     m_payRate->setObjectName(QStringLiteral("pay-rate"));
     m_payRate->setValidator(
         numberCheck([](double value) { return value > 0; }, QStringLiteral("Enter a valid rate")));
-    m_payPeriod = new VxDropdown({{QStringLiteral("weekly"), QStringLiteral("Weekly")},
-                                  {QStringLiteral("fortnightly"), QStringLiteral("Fortnightly")},
-                                  {QStringLiteral("monthly"), QStringLiteral("Monthly")},
-                                  {QStringLiteral("annual"), QStringLiteral("Annual")}});
+    m_payPeriod = new VxDropdown({{codes::kPeriodWeekly, QStringLiteral("Weekly")},
+                                  {codes::kPeriodFortnightly, QStringLiteral("Fortnightly")},
+                                  {codes::kPeriodMonthly, QStringLiteral("Monthly")},
+                                  {codes::kPeriodAnnual, QStringLiteral("Annual")}});
     m_payPeriod->setObjectName(QStringLiteral("pay-period"));
     m_hours = numericField("hours", {});
     m_workingDays = numericField("working-days", {});
