@@ -161,7 +161,9 @@ void storePendingPhoto(SqliteConnection& connection, const EmployeeDraft& draft,
                        const QDateTime& now) {
     if (draft.photoRemoved || !draft.pendingPhoto)
         return;
-    const QString storedPath = PhotoStore::storePhoto(employeeId, *draft.pendingPhoto, now);
+    const QString storedPath =
+        draft.stagedPhoto ? PhotoStore::placeStagedPhoto(employeeId, *draft.stagedPhoto, *draft.pendingPhoto, now)
+                          : PhotoStore::storePhoto(employeeId, *draft.pendingPhoto, now);
     connection.execute(QStringLiteral("UPDATE employees SET photo_path = ?, updated_at = ? WHERE id = ?"),
                        {storedPath, toIsoLocal(now), employeeId});
 }

@@ -73,6 +73,8 @@ struct EmployeeDraft {
     bool apprentice = false;
     std::optional<qint64> companyId; // none: "No Company"
     std::optional<QString> pendingPhoto;
+    // A copy of the pending photo already made by PhotoStore::stagePhoto; the save moves it in place.
+    std::optional<QString> stagedPhoto;
     bool photoRemoved = false;
     QList<BonusEntry> bonuses;
 

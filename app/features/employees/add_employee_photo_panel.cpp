@@ -1,5 +1,6 @@
 #include "features/employees/add_employee_photo_panel.h"
 
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -26,7 +27,7 @@ public:
     void setPhoto(const std::optional<QString>& path) {
         m_photo = path ? QPixmap(*path) : QPixmap();
         m_hasPhoto = path.has_value();
-        setToolTip(path ? QFileInfo(*path).fileName() : QString());
+        setToolTip(path ? plainToolTip(QFileInfo(*path).fileName()) : QString());
         update();
     }
 

@@ -1,6 +1,7 @@
 #include "features/employees/add_employee_screen.h"
 
 #include "core/errors.h"
+#include "core/files/photo_store.h"
 #include "core/state/app_state.h"
 #include "features/employees/add_employee_fields.h"
 #include "features/employees/add_employee_queries.h"
@@ -9,6 +10,9 @@
 #include "features/employees/add_employee_step_overheads.h"
 #include "features/employees/add_employee_step_personal.h"
 #include "features/employees/add_employee_step_review.h"
+#include "shared/controls/background_task.h"
+#include "shared/controls/busy_indicator.h"
+#include "shared/controls/first_paint.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/page_header.h"
 #include "shared/controls/vx_text_field.h"
@@ -17,6 +21,7 @@
 #include "shared/navigation/page_stack.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -40,8 +45,24 @@ QScrollArea* scrolling(QWidget* page) {
 AddEmployeeScreen::AddEmployeeScreen(const AppContext& context, std::optional<qint64> employeeId,
                                      QWidget* parent)
     : QWidget(parent), m_context(context), m_editing(employeeId.has_value()),
-      m_binder(std::make_unique<DraftBinder>(m_form.draft(), [this] { refreshSaveButton(); })) {
+      m_binder(std::make_unique<DraftBinder>(m_form.draft(), [this] { refreshSaveButton(); })),
+      m_photoCopier(&PhotoStore::stagePhoto), m_body(new QStackedWidget) {
     setObjectName(QStringLiteral("add-employee-screen"));
+    QWidget* loading = busyIndicator(QStringLiteral("add-employee-loading"));
+    m_body->addWidget(loading);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(titleBar());
+    layout->addWidget(m_body, 1);
+    // Until the form is prefilled the body is only the busy indicator, drawn before prefilling starts.
+    afterFirstPaint(loading, [this, employeeId] { showForm(employeeId); });
+}
+
+AddEmployeeScreen::~AddEmployeeScreen() = default;
+
+void AddEmployeeScreen::showForm(std::optional<qint64> employeeId) {
     initialise(employeeId);
 
     const QList<Company> companies = m_context.state.companies();
@@ -62,20 +83,20 @@ AddEmployeeScreen::AddEmployeeScreen(const AppContext& context, std::optional<qi
     });
     connect(m_navigation, &WizardNavigation::saveRequested, this, &AddEmployeeScreen::save);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("add-employee-form"));
+    auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(titleBar());
     layout->addWidget(m_stepBar);
     layout->addWidget(stepPages(companies), 1);
     layout->addWidget(m_navigation);
+    m_body->setCurrentIndex(m_body->addWidget(form));
 
     // The baseline is what the controls show, after they have taken the prefilled values.
     m_form.finishInitialising();
     goToStep(AddEmployeeForm::PersonalStep);
 }
-
-AddEmployeeScreen::~AddEmployeeScreen() = default;
 
 void AddEmployeeScreen::initialise(std::optional<qint64> employeeId) {
     const std::optional<Company>& active = m_context.state.activeCompany();
@@ -160,13 +181,38 @@ bool AddEmployeeScreen::validateAll() {
     return false;
 }
 
+void AddEmployeeScreen::setPhotoCopier(PhotoCopier copier) {
+    m_photoCopier = std::move(copier);
+}
+
 void AddEmployeeScreen::save() {
     if (m_saving || !m_form.isDirty() || !validateAll())
         return;
     setSaving(true);
+    // What is saved is the form as it stood when the button was pressed.
+    auto draft = std::make_shared<EmployeeDraft>(m_form.draft());
+    if (draft->photoRemoved || !draft->pendingPhoto) {
+        // "Saving…" is drawn before the rows are written, however long the database takes.
+        m_navigation->repaint();
+        writeRows(*draft);
+        return;
+    }
+    // Copying a large photo would freeze the window, so it runs off the interface thread while "Saving…"
+    // shows; the rows are written, and the copy moved in place, only once it has succeeded.
+    runOffUiThread(
+        this, [copy = m_photoCopier, draft] { draft->stagedPhoto = copy(*draft->pendingPhoto); },
+        [this, draft](const std::optional<QString>& error) {
+            if (error)
+                failSave(*error);
+            else
+                writeRows(*draft);
+        });
+}
+
+void AddEmployeeScreen::writeRows(const EmployeeDraft& draft) {
     QString failure;
     try {
-        EmployeeSaveService::save(m_context.database(), m_form.draft(), m_employee, m_record);
+        EmployeeSaveService::save(m_context.database(), draft, m_employee, m_record);
         PageStack::close(this);
         return;
     } catch (const VexlowError& error) {
@@ -174,6 +220,13 @@ void AddEmployeeScreen::save() {
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
+    // A copy that was never moved in place belongs to no one.
+    if (draft.stagedPhoto)
+        QFile::remove(*draft.stagedPhoto);
+    failSave(failure);
+}
+
+void AddEmployeeScreen::failSave(const QString& failure) {
     setSaving(false);
     showNotice(QStringLiteral("Error saving: ") + failure, NoticeBar::kStandardMs);
 }

@@ -8,6 +8,7 @@
 #include "shared/app_context.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,9 @@ class AddEmployeeScreen final : public QWidget {
 
 public:
     using PhotoChooser = AddEmployeePhotoPanel::PhotoChooser;
+    // Copies a chosen photo into the store's staging folder and returns the copy's path; runs off the
+    // interface thread.
+    using PhotoCopier = std::function<QString(const QString& sourcePath)>;
 
     // Edit mode when `employeeId` is given.
     explicit AddEmployeeScreen(const AppContext& context, std::optional<qint64> employeeId = std::nullopt,
@@ -37,13 +41,16 @@ public:
     ~AddEmployeeScreen() override;
 
     bool isEditing() const { return m_editing; }
+    // False until the form has been prefilled and replaces the busy indicator.
+    bool isInitialised() const { return m_form.isInitialised(); }
     int currentStep() const { return m_step; }
     bool isDirty() const { return m_form.isDirty(); }
     bool isSaving() const { return m_saving; }
     const EmployeeDraft& draft() const { return m_form.draft(); }
 
-    // Replaces the system's file-open dialog, e.g. in tests.
+    // Replace the system's file-open dialog (once initialised) and the photo copy, e.g. in tests.
     void setPhotoChooser(PhotoChooser chooser);
+    void setPhotoCopier(PhotoCopier copier);
     void pickPhoto();
     // Checks the current step as "Next →" does; marks failing fields and shows the notice.
     bool validateCurrentStep();
@@ -52,12 +59,15 @@ public:
     void save();
 
 private:
+    void showForm(std::optional<qint64> employeeId);
     void initialise(std::optional<qint64> employeeId);
     void loadForEditing(qint64 employeeId, std::optional<qint64> activeCompanyId);
     QWidget* titleBar() const;
     QWidget* stepPages(const QList<Company>& companies);
     void goToStep(int step);
     void refreshSaveButton();
+    void writeRows(const EmployeeDraft& draft);
+    void failSave(const QString& failure);
     void setSaving(bool saving);
     void showNotice(const QString& text, int durationMs);
 
@@ -69,6 +79,8 @@ private:
     std::optional<EmploymentRecord> m_record;
     bool m_saving = false;
     int m_step = 0;
+    PhotoCopier m_photoCopier;
+    QStackedWidget* m_body;
     WizardSteps* m_stepBar = nullptr;
     QStackedWidget* m_pages = nullptr;
     WizardNavigation* m_navigation = nullptr;

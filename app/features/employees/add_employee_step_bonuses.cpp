@@ -3,6 +3,7 @@
 #include "features/employees/add_employee_bonus_row.h"
 #include "features/employees/add_employee_fields.h"
 #include "shared/controls/field_group.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -14,7 +15,7 @@ namespace vexlow {
 
 AddEmployeeStepBonuses::AddEmployeeStepBonuses(DraftBinder& binder, QWidget* parent)
     : QWidget(parent), m_binder(binder), m_rows(new QVBoxLayout),
-      m_empty(new QLabel(QStringLiteral("No bonus structure — add lines above if applicable"))) {
+      m_empty(plainLabel(QStringLiteral("No bonus structure — add lines above if applicable"))) {
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(6);
     auto* add = new QPushButton(QStringLiteral("Add bonus line"));

@@ -5,6 +5,7 @@
 #include "features/employees/add_employee_fields.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_checkbox.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/controls/vx_date_field.h"
@@ -55,7 +56,7 @@ Choices multiplierChoices(const QString& current) {
 }
 
 QLabel* wrappedText(const QString& text, AppTheme::TextStyle style) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setWordWrap(true);
     AppTheme::setTextStyle(label, style);
     return label;

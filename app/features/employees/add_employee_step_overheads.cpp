@@ -3,6 +3,7 @@
 #include "features/employees/add_employee_fields.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/theme/app_theme.h"
 
@@ -15,7 +16,7 @@ namespace vexlow {
 AddEmployeeStepOverheads::AddEmployeeStepOverheads(DraftBinder& binder, QWidget* parent) : QWidget(parent) {
     using Text = EmployeeText;
     auto* note =
-        new QLabel(QStringLiteral("These default from company settings. Adjust per employee as needed."));
+        plainLabel(QStringLiteral("These default from company settings. Adjust per employee as needed."));
     note->setWordWrap(true);
     AppTheme::setTextStyle(note, AppTheme::TextStyle::Caption);
 

@@ -4,6 +4,7 @@
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
 #include "core/models/stored_codes.h"
+#include "shared/controls/plain_text.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -78,7 +79,7 @@ ReviewSection overheadsSection(const EmployeeDraft& draft) {
 QWidget* sectionGroup(const ReviewSection& section) {
     QList<QWidget*> rows;
     for (const auto& [label, value] : section.rows) {
-        auto* text = new QLabel(value);
+        auto* text = plainLabel(value);
         text->setObjectName(QStringLiteral("review-value"));
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         rows.append(new FormRow(label, text));

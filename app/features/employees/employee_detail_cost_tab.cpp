@@ -6,6 +6,7 @@
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/panels.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -20,7 +21,7 @@ namespace {
 const QString kDefaultPeriod = codes::kPeriodMonthly;
 
 QLabel* paragraph(const QString& text, const char* name) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     return label;
@@ -41,7 +42,7 @@ QWidget* periodRow(const QString& period, std::function<void(const QString&)> pe
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Show as:")));
+    layout->addWidget(plainLabel(QStringLiteral("Show as:")));
     layout->addWidget(dropdown);
     layout->addStretch(1);
     return row;
@@ -54,7 +55,7 @@ QWidget* under21Panel() {
     icon->setPixmap(icons::tinted(icons::info(), 16, QColor(AppTheme::kAmber)));
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
-    row->addWidget(new QLabel(QStringLiteral("Under-21 employer NI relief applies up to £50,270/year")), 1);
+    row->addWidget(plainLabel(QStringLiteral("Under-21 employer NI relief applies up to £50,270/year")), 1);
     panel->contentLayout()->addLayout(row);
     return panel;
 }

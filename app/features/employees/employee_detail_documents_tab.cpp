@@ -5,6 +5,7 @@
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/card_list.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -107,7 +108,7 @@ DocumentsTab::DocumentsTab(const QList<EmployeeDocument>& documents, std::functi
     auto* add =
         new ToolbarButton(QStringLiteral("Upload Document"), std::move(upload), icons::uploadFile(), true);
     add->setObjectName(QStringLiteral("upload-document"));
-    auto* count = new QLabel(countText(documents.size(), QStringLiteral("document")));
+    auto* count = plainLabel(countText(documents.size(), QStringLiteral("document")));
     count->setObjectName(QStringLiteral("documents-count"));
     layOutListTab(this, add, count, documentsList(documents, std::move(open)));
 }

@@ -6,6 +6,7 @@
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/field_group.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
@@ -82,7 +83,7 @@ FieldGroup* bonusGroup(const QList<BonusLine>& bonuses) {
     for (const BonusLine& bonus : bonuses)
         rows.append(new DetailRow(QStringLiteral("Bonus"), bonusText(bonus)));
     if (rows.isEmpty())
-        rows.append(new QLabel(QStringLiteral("No bonuses on record.")));
+        rows.append(plainLabel(QStringLiteral("No bonuses on record.")));
     return new FieldGroup(QStringLiteral("Bonus Structure"), rows);
 }
 
@@ -97,7 +98,7 @@ QWidget* historySection(const QList<EmploymentRecord>& history, const Employment
     layout->addWidget(new SectionHeader(QStringLiteral("Rate & Employment History"), add));
     if (history.isEmpty()) {
         auto* empty =
-            new QLabel(QStringLiteral("No previous pay rates on record. Use \"Add Historical Record\" "
+            plainLabel(QStringLiteral("No previous pay rates on record. Use \"Add Historical Record\" "
                                       "to back-fill past rates."));
         empty->setObjectName(QStringLiteral("history-empty"));
         empty->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -69,7 +70,7 @@ NotesTab::NotesTab(const QList<EmployeeNote>& notes, std::function<void()> addNo
     : QWidget(parent) {
     auto* add = new ToolbarButton(QStringLiteral("Add Note"), std::move(addNote), icons::add(), true);
     add->setObjectName(QStringLiteral("add-note"));
-    auto* count = new QLabel(countText(notes.size(), QStringLiteral("note")));
+    auto* count = plainLabel(countText(notes.size(), QStringLiteral("note")));
     count->setObjectName(QStringLiteral("notes-count"));
     layOutListTab(this, add, count, notesList(notes));
 }

@@ -1,5 +1,7 @@
 #include "features/employees/employee_detail_rows.h"
 
+#include "shared/controls/plain_text.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -8,7 +10,7 @@ namespace vexlow::employee_detail {
 namespace {
 
 QLabel* valueLabel(const QString& text) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setObjectName(QStringLiteral("detail-value"));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -21,7 +23,7 @@ DetailRow::DetailRow(const QString& label, const QString& value, QWidget* parent
     : DetailRow(label, valueLabel(value), parent) {}
 
 DetailRow::DetailRow(const QString& label, QWidget* value, QWidget* parent)
-    : QWidget(parent), m_label(new QLabel(label)), m_value(value) {
+    : QWidget(parent), m_label(plainLabel(label)), m_value(value) {
     m_label->setObjectName(QStringLiteral("detail-label"));
     m_label->setFixedWidth(kLabelWidth);
     m_label->setStyleSheet(QStringLiteral("color: #444444; font-size: 11px;"));

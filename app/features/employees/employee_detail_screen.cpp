@@ -10,7 +10,9 @@
 #include "features/employees/employee_detail_personal_tab.h"
 #include "features/employees/employee_detail_projects_tab.h"
 #include "features/employees/sickness_tab.h"
+#include "shared/controls/busy_indicator.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/first_paint.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/page_header.h"
 #include "shared/controls/vx_solid_tab_bar.h"
@@ -31,7 +33,7 @@ using namespace employee_detail;
 
 namespace {
 
-enum View { NotFoundView, DetailView };
+enum View { LoadingView, NotFoundView, DetailView };
 
 // The "Sickness & SSP" tab, made once per screen and kept across reloads; every sickness change
 // reloads the screen, so the cost summary follows.
@@ -62,15 +64,19 @@ EmployeeDetailScreen::EmployeeDetailScreen(const AppContext& context, qint64 emp
       m_edit(new QPushButton(QStringLiteral("Edit"))),
       m_views(new QStackedWidget) {
     setObjectName(QStringLiteral("employee-detail-screen"));
+    QWidget* loading = busyIndicator(QStringLiteral("detail-loading"));
+    m_views->insertWidget(LoadingView, loading);
     m_views->insertWidget(NotFoundView, notFoundView());
     m_views->insertWidget(DetailView, detailView());
+    m_edit->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(titleBar());
     layout->addWidget(m_views, 1);
-    reload();
+    // The title "Employee" and the busy indicator are on screen before the first load holds the window.
+    afterFirstPaint(loading, [this] { reload(); });
 }
 
 EmployeeDetailScreen::~EmployeeDetailScreen() = default;
@@ -134,6 +140,9 @@ void EmployeeDetailScreen::reload() {
     } catch (const VexlowError& error) {
         NoticeBar::of(this)->show(QStringLiteral("Error loading: ") + error.message(),
                                   NoticeBar::kStandardMs);
+        // A first load that fails leaves nothing to show, and must not leave the screen spinning.
+        if (m_views->currentIndex() == LoadingView)
+            showNotFound();
         return;
     }
     if (m_detail)

@@ -5,6 +5,7 @@
 #include "shared/controls/busy_button.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/controls/vx_date_field.h"
 #include "shared/controls/vx_dropdown.h"
@@ -66,7 +67,7 @@ EmploymentRecord standardTerms() {
 }
 
 QLabel* greyText(const QString& text, int pixelSize) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #444444; font-size: %1px;").arg(pixelSize));
     return label;

@@ -4,6 +4,7 @@
 #include "features/employees/sickness_date_picks.h"
 #include "shared/controls/busy_button.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_checkbox.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/controls/vx_date_field.h"
@@ -32,7 +33,7 @@ const char* const kWeekdayLabels[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", 
 
 QLabel* textLabel(const QString& text, const char* objectName,
                   AppTheme::TextStyle style = AppTheme::TextStyle::BodySmall) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setObjectName(QLatin1String(objectName));
     label->setWordWrap(true);
     AppTheme::setTextStyle(label, style);

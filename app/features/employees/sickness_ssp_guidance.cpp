@@ -3,6 +3,7 @@
 #include "platform/platform_services.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_theme.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ namespace vexlow {
 namespace {
 
 QLabel* rulesText() {
-    auto* text = new QLabel(QStringLiteral(
+    auto* text = plainLabel(QStringLiteral(
         "From 6 April 2026: the lower of £123.25/week or 80% of average weekly earnings. Payable from the "
         "first "
         "full qualifying working day; no minimum earnings threshold. Average earnings normally use the "

@@ -11,6 +11,7 @@
 #include "shared/controls/empty_state.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -32,7 +33,7 @@ std::optional<qint64> activeCompanyId(const AppState& state) {
 }
 
 QLabel* smallText(const QString& text, const char* objectName) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setObjectName(QLatin1String(objectName));
     label->setWordWrap(true);
     AppTheme::setTextStyle(label, AppTheme::TextStyle::BodySmall);

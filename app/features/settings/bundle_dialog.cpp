@@ -1,6 +1,7 @@
 #include "features/settings/bundle_dialog.h"
 
 #include "shared/controls/busy_button.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -23,7 +24,7 @@ QWidget* gdprNotice(const QString& text) {
                            .arg(AppTheme::cssColor(AppTheme::kAmber)));
     auto* icon = new QLabel;
     icon->setPixmap(icons::tinted(icons::warning(), kWarningIconSize, QColor(AppTheme::kAmber)));
-    auto* message = new QLabel(text);
+    auto* message = plainLabel(text);
     message->setObjectName(QStringLiteral("gdpr-notice-text"));
     message->setWordWrap(true);
     AppTheme::setTextStyle(message, AppTheme::TextStyle::BodySmall);
@@ -35,7 +36,7 @@ QWidget* gdprNotice(const QString& text) {
 }
 
 QLabel* dialogText(const QString& text, AppTheme::TextStyle style) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setWordWrap(true);
     AppTheme::setTextStyle(label, style);
     return label;

@@ -14,6 +14,7 @@
 #include "shared/controls/confirm_delete_dialog.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -49,7 +50,7 @@ QPushButton* actionButton(const QString& name, const QString& label, const QIcon
 }
 
 QLabel* wrappedText(const QString& text) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setWordWrap(true);
     AppTheme::setTextStyle(label, AppTheme::TextStyle::Body);
     return label;
@@ -121,7 +122,7 @@ QWidget* DataManagementTab::bundleGroup() {
 }
 
 QWidget* DataManagementTab::dangerZoneGroup() {
-    m_currentCompany = new QLabel;
+    m_currentCompany = plainLabel();
     m_currentCompany->setObjectName(QStringLiteral("data-current-company"));
     m_deleteCompany =
         actionButton(QStringLiteral("data-delete-company"), QStringLiteral("Delete Current Company"),

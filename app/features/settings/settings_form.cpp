@@ -2,6 +2,7 @@
 
 #include "core/utils/number_format.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/theme/app_theme.h"
 
@@ -85,7 +86,7 @@ QWidget* settingsRow(const QString& label, QWidget* control) {
 }
 
 QLabel* valueLabel(const QString& key, const QString& text) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setObjectName(QStringLiteral("value-") + key);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     AppTheme::setTextStyle(label, AppTheme::TextStyle::Body);
@@ -93,7 +94,7 @@ QLabel* valueLabel(const QString& key, const QString& text) {
 }
 
 QLabel* greyNote(const QString& text, bool wrap) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setWordWrap(wrap);
     label->setStyleSheet(
         QStringLiteral("color: %1; font-size: 11px;").arg(AppTheme::cssColor(AppTheme::kHintGrey)));

@@ -4,6 +4,7 @@
 #include "features/settings/rate_history_table.h"
 #include "shared/controls/date_picker_dialog.h"
 #include "shared/controls/field_group.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_checkbox.h"
 #include "shared/controls/vx_text_field.h"
@@ -63,7 +64,7 @@ QWidget* infoPanel(const QString& text) {
             .arg(AppTheme::cssColor(AppTheme::kBrandBlue)));
     auto* icon = new QLabel;
     icon->setPixmap(icons::tinted(icons::info(), 16, QColor(AppTheme::kBrandBlue)));
-    auto* message = new QLabel(text);
+    auto* message = plainLabel(text);
     message->setWordWrap(true);
     AppTheme::setTextStyle(message, AppTheme::TextStyle::BodySmall);
     auto* layout = new QHBoxLayout(panel);

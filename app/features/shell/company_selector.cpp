@@ -2,6 +2,7 @@
 
 #include "core/models/company.h"
 #include "core/state/app_state.h"
+#include "shared/controls/plain_text.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_theme.h"
 
@@ -12,8 +13,8 @@
 namespace vexlow {
 
 CompanySelector::CompanySelector(AppState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_empty(new QLabel(QStringLiteral("No companies"), this)),
-      m_caption(new QLabel(QStringLiteral("COMPANY"), this)), m_dropdown(new VxDropdown({}, {}, this)) {
+    : QWidget(parent), m_state(state), m_empty(plainLabel(QStringLiteral("No companies"), this)),
+      m_caption(plainLabel(QStringLiteral("COMPANY"), this)), m_dropdown(new VxDropdown({}, {}, this)) {
     m_empty->setFont(AppTheme::uiFont(10));
     m_empty->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(AppTheme::kHintGrey)));
     QFont caption = AppTheme::uiFont(9);

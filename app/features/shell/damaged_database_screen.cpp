@@ -7,6 +7,7 @@
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/page_header.h"
 #include "shared/controls/panels.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -20,7 +21,7 @@ namespace vexlow {
 namespace {
 
 QLabel* textLabel(const QString& text, AppTheme::TextStyle style, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = plainLabel(text, parent);
     AppTheme::setTextStyle(label, style);
     label->setWordWrap(true);
     return label;

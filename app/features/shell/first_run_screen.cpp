@@ -5,6 +5,7 @@
 #include "shared/controls/busy_button.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/panels.h"
+#include "shared/controls/plain_text.h"
 #include "shared/navigation/page_stack.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -20,7 +21,7 @@ namespace vexlow {
 namespace {
 
 QLabel* textLabel(const QString& text, int pixelSize, bool bold, QRgb colour, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = plainLabel(text, parent);
     label->setFont(AppTheme::uiFont(pixelSize, bold));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(colour)));
     label->setAlignment(Qt::AlignCenter);

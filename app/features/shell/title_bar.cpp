@@ -1,5 +1,6 @@
 #include "features/shell/title_bar.h"
 
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -12,7 +13,7 @@ namespace vexlow {
 namespace {
 
 QLabel* bandLabel(const QString& text, int pixelSize, bool bold, int alpha, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = plainLabel(text, parent);
     label->setFont(AppTheme::uiFont(pixelSize, bold));
     label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, %1); background: transparent;").arg(alpha));
     return label;

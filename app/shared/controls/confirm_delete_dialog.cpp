@@ -2,6 +2,7 @@
 
 #include "shared/controls/busy_button.h"
 #include "shared/controls/dialog_frame.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ bool showConfirmDeleteDialog(QWidget* context, const QString& title, const QStri
     dialog.setObjectName(QStringLiteral("confirm-delete-dialog"));
     dialog.setTitleIcon(icons::warning());
 
-    auto* body = new QLabel(message);
+    auto* body = plainLabel(message);
     body->setObjectName(QStringLiteral("dialog-message"));
     body->setWordWrap(true);
     body->setMinimumWidth(320);

@@ -2,6 +2,7 @@
 
 #include "core/utils/number_format.h"
 #include "shared/controls/panels.h"
+#include "shared/controls/plain_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +15,8 @@ QWidget* costRow(const QString& label, double amount, const QString& rowKind, co
     auto* row = new QWidget;
     row->setAttribute(Qt::WA_StyledBackground);
     row->setProperty("costRow", rowKind);
-    auto* labelText = new QLabel(label);
-    auto* amountText = new QLabel(formatMoney(amount));
+    auto* labelText = plainLabel(label);
+    auto* amountText = plainLabel(formatMoney(amount));
     amountText->setObjectName(amountName);
     amountText->setFixedWidth(CostBreakdownTable::kAmountWidth);
     amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 
 #include "shared/controls/busy_button.h"
 #include "shared/controls/panels.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ QLayout* DialogFrame::titleRow(const QString& title) {
         m_titleRow->setSpacing(8);
     else
         m_titleRow->setContentsMargins(12, 8, 12, 8);
-    m_title = new QLabel(title);
+    m_title = plainLabel(title);
     m_title->setObjectName(QStringLiteral("dialog-title"));
     AppTheme::setTextStyle(m_title, AppTheme::TextStyle::Headline);
     m_titleRow->addWidget(m_title, 1);
@@ -102,7 +103,7 @@ void DialogFrame::addButtons(const QString& primaryLabel, AppTheme::ButtonKind p
 QLabel* DialogFrame::errorLine() {
     if (m_error)
         return m_error;
-    m_error = new QLabel(this);
+    m_error = plainLabel({}, this);
     m_error->setObjectName(QStringLiteral("dialog-error"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(AppTheme::kError)));

@@ -1,5 +1,6 @@
 #include "shared/controls/empty_state.h"
 
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -21,7 +22,7 @@ EmptyState::EmptyState(const QString& message, const QIcon& icon, const QString&
     iconLabel->setPixmap(icons::tinted(icon, kIconSize, QColor(AppTheme::kHintGrey)));
     layout->addWidget(iconLabel, 0, Qt::AlignHCenter);
 
-    auto* messageLabel = new QLabel(message);
+    auto* messageLabel = plainLabel(message);
     messageLabel->setObjectName(QStringLiteral("empty-message"));
     messageLabel->setAlignment(Qt::AlignCenter);
     messageLabel->setWordWrap(true);

@@ -1,12 +1,14 @@
 #include "shared/controls/form_row.h"
 
+#include "shared/controls/plain_text.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace vexlow {
 
 FormRow::FormRow(const QString& label, QWidget* control, bool required, int labelWidth, QWidget* parent)
-    : QWidget(parent), m_label(new QLabel(required ? label + QStringLiteral(" *") : label)),
+    : QWidget(parent), m_label(plainLabel(required ? label + QStringLiteral(" *") : label)),
       m_control(control) {
     m_label->setObjectName(QStringLiteral("form-label"));
     m_label->setFixedWidth(labelWidth);

@@ -1,6 +1,7 @@
 #include "shared/controls/masked_field.h"
 
 #include "core/state/app_state.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ QString maskedText(const QString& value) {
 
 MaskedField::MaskedField(const QString& value, AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_value(value), m_lastSetting(state.maskSensitiveData()),
-      m_masked(m_lastSetting), m_text(new QLabel), m_toggle(new QToolButton) {
+      m_masked(m_lastSetting), m_text(plainLabel()), m_toggle(new QToolButton) {
     m_text->setObjectName(QStringLiteral("masked-value"));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_toggle->setObjectName(QStringLiteral("masked-toggle"));

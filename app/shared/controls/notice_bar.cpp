@@ -1,5 +1,6 @@
 #include "shared/controls/notice_bar.h"
 
+#include "shared/controls/plain_text.h"
 #include "shared/controls/status_bar.h"
 #include "shared/theme/app_icons.h"
 
@@ -24,7 +25,7 @@ NoticeBar* NoticeBar::of(QWidget* widget) {
 }
 
 NoticeBar::NoticeBar(QWidget* window)
-    : QWidget(window), m_text(new QLabel), m_open(new QPushButton(QStringLiteral("Open"))),
+    : QWidget(window), m_text(plainLabel()), m_open(new QPushButton(QStringLiteral("Open"))),
       m_close(new QToolButton) {
     setObjectName(QStringLiteral("notice-bar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -91,7 +92,7 @@ void NoticeBar::place() {
 
 void NoticeBar::elideText() {
     m_text->setText(m_text->fontMetrics().elidedText(m_fullText, Qt::ElideRight, m_text->width()));
-    m_text->setToolTip(m_text->text() == m_fullText ? QString() : m_fullText);
+    m_text->setToolTip(m_text->text() == m_fullText ? QString() : plainToolTip(m_fullText));
 }
 
 } // namespace vexlow

@@ -1,5 +1,6 @@
 #include "shared/controls/page_header.h"
 
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -19,7 +20,7 @@ constexpr int kBackInset = 8;
 } // namespace
 
 PageHeader::PageHeader(const QString& title, Look look, QWidget* parent)
-    : QWidget(parent), m_look(look), m_layout(new QHBoxLayout(this)), m_title(new QLabel(title)) {
+    : QWidget(parent), m_look(look), m_layout(new QHBoxLayout(this)), m_title(plainLabel(title)) {
     if (m_look == Look::Band) {
         setAttribute(Qt::WA_StyledBackground);
         setProperty("band", QStringLiteral("navy"));

@@ -1,5 +1,7 @@
 #include "shared/controls/section_header.h"
 
+#include "shared/controls/plain_text.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVariant>
@@ -7,7 +9,7 @@
 namespace vexlow {
 
 SectionHeader::SectionHeader(const QString& title, QWidget* action, QWidget* parent)
-    : QWidget(parent), m_title(new QLabel(title)) {
+    : QWidget(parent), m_title(plainLabel(title)) {
     setAttribute(Qt::WA_StyledBackground);
     setProperty("band", QStringLiteral("navy"));
     m_title->setObjectName(QStringLiteral("section-title"));

@@ -1,15 +1,17 @@
 #include "shared/controls/status_bar.h"
 
+#include "shared/controls/plain_text.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace vexlow {
 
 StatusBar::StatusBar(const QString& rightText, QWidget* parent)
-    : QWidget(parent), m_right(new QLabel(rightText)) {
+    : QWidget(parent), m_right(plainLabel(rightText)) {
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(kHeight);
-    auto* product = new QLabel(QStringLiteral("Vexlow. by Orvane — v1.6.0"));
+    auto* product = plainLabel(QStringLiteral("Vexlow. by Orvane — v1.6.0"));
     product->setObjectName(QStringLiteral("status-product"));
     m_right->setObjectName(QStringLiteral("status-right"));
     m_right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

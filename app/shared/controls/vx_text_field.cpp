@@ -1,5 +1,6 @@
 #include "shared/controls/vx_text_field.h"
 
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_theme.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ private:
 } // namespace
 
 VxTextField::VxTextField(const QString& text, const QString& hint, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(text)), m_error(new QLabel) {
+    : QWidget(parent), m_edit(new QLineEdit(text)), m_error(plainLabel()) {
     m_edit->setPlaceholderText(hint);
     m_error->setObjectName(QStringLiteral("field-error"));
     m_error->setWordWrap(true);

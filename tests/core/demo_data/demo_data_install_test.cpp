@@ -60,7 +60,7 @@ TEST_F(DemoDataInstallTest, ExploringInstallsTheSetOrBringsAnInstalledOneBackInt
         EXPECT_EQ(rowsIn(table), std::string(table) == "companies" ? expected + 1 : expected) << table;
     EXPECT_EQ(activeCompanies(), 10);
     EXPECT_EQ(storedIds(settings().value(QStringLiteral("demo_company_ids"))).size(), 10);
-    EXPECT_TRUE(DemoDataService::hasAnyDemoData());
+    EXPECT_TRUE(DemoDataService::hasAnyDemoData(db()));
 }
 
 TEST_F(DemoDataInstallTest, EmployeesAreNumberedAcrossCompaniesAndReuseTheThirtyNames) {

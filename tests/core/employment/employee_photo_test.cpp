@@ -23,16 +23,27 @@ protected:
 };
 
 TEST_F(PhotoSaveTest, PendingPhotoIsCopiedIntoTheEmployeesFolderAndRecorded) {
-    EmployeeDraft draft = validDraft();
-    draft.pendingPhoto = makePhoto(QStringLiteral("ada: day?.jpg"));
-    const qint64 id = add(draft).employeeId;
+    // The wizard stages the copy off the interface thread first; the save then moves it in place under the
+    // name a direct copy gets.
+    for (const bool staged : {false, true}) {
+        SCOPED_TRACE(staged ? "staged" : "copied by the save");
+        EmployeeDraft draft = validDraft();
+        draft.pendingPhoto = makePhoto(QStringLiteral("ada: day?.jpg"));
+        if (staged)
+            draft.stagedPhoto = PhotoStore::stagePhoto(*draft.pendingPhoto);
+        const qint64 id = add(draft).employeeId;
 
-    const QString expected = PhotoStore::employeeDirectory(id) + QLatin1Char('/') +
-                             QString::number(kNow.toMSecsSinceEpoch()) + QStringLiteral("_ada_ day_.jpg");
-    EXPECT_EQ(onlyRow(QStringLiteral("SELECT photo_path FROM employees")).value(QStringLiteral("photo_path")),
-              expected);
-    EXPECT_TRUE(QFile::exists(expected));
-    EXPECT_TRUE(expected.contains(QStringLiteral("/vexlow/employee_photos/")));
+        const QString expected = PhotoStore::employeeDirectory(id) + QLatin1Char('/') +
+                                 QString::number(kNow.toMSecsSinceEpoch()) + QStringLiteral("_ada_ day_.jpg");
+        EXPECT_EQ(onlyRow(QStringLiteral("SELECT photo_path FROM employees WHERE id = ?"), {id})
+                      .value(QStringLiteral("photo_path")),
+                  expected);
+        EXPECT_TRUE(QFile::exists(expected));
+        EXPECT_TRUE(expected.contains(QStringLiteral("/vexlow/employee_photos/")));
+        if (staged) {
+            EXPECT_FALSE(QFile::exists(*draft.stagedPhoto));
+        }
+    }
 }
 
 TEST_F(PhotoSaveTest, EverySaveKeepsItsOwnCopyAndRemovingClearsThePathOnly) {

@@ -84,7 +84,12 @@ AddEmployeeScreen& AddEmployeeFixture::open(std::optional<qint64> employeeId) {
     m_screen = new AddEmployeeScreen(context(), employeeId);
     layout->addWidget(m_screen);
     m_window->show();
+    waitUntilInitialised();
     return *m_screen;
+}
+
+void AddEmployeeFixture::waitUntilInitialised() const {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_screen->isInitialised(); }));
 }
 
 VxTextField* AddEmployeeFixture::field(const char* name) const {

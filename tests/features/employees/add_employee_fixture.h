@@ -34,6 +34,8 @@ protected:
 
     // Opens the wizard in a window, as the application does.
     AddEmployeeScreen& open(std::optional<qint64> employeeId = std::nullopt);
+    // The wizard prefills once its busy indicator has been drawn.
+    void waitUntilInitialised() const;
 
     VxTextField* field(const char* name) const;
     VxDropdown* dropdown(const char* name) const;

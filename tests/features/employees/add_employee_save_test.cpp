@@ -1,12 +1,17 @@
 #include "add_employee_fixture.h"
 
+#include "core/files/photo_store.h"
 #include "features/employees/add_employee_bonus_row.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/navigation/page_stack.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace vexlow::test {
@@ -40,6 +45,7 @@ TEST_F(AddEmployeeSaveTest, SavingANewEmployeeWritesEverythingAndClosesThePage) 
     stack.push(screen, [&closed] { closed = true; });
     m_screen = screen;
     stack.show();
+    waitUntilInitialised();
 
     fillNewEmployee();
     addBonusLine(QStringLiteral("250"));
@@ -55,6 +61,48 @@ TEST_F(AddEmployeeSaveTest, SavingANewEmployeeWritesEverythingAndClosesThePage) 
         count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE action = 'created' AND entity_type IN "
                              "('employee', 'employment_record')")),
         2);
+}
+
+TEST_F(AddEmployeeSaveTest, SavingIsShownWhileTheChosenPhotoIsCopiedAndTheRowsCommitAfterTheCopy) {
+    addCompany(QStringLiteral("Acme Builders"));
+    PageStack stack;
+    auto* screen = new AddEmployeeScreen(context());
+    bool closed = false;
+    stack.push(screen, [&closed] { closed = true; });
+    m_screen = screen;
+    stack.show();
+    waitUntilInitialised();
+    QTemporaryDir files;
+    const QString photo = files.filePath(QStringLiteral("me.png"));
+    QImage(8, 10, QImage::Format_RGB32).save(photo);
+    screen->setPhotoChooser([photo](QWidget*) { return QStringList{photo}; });
+    // The copy waits for the test, standing in for a large photo; a copy made on the interface thread
+    // gives up after a while instead of hanging the test.
+    QSemaphore copyMayFinish;
+    screen->setPhotoCopier([&copyMayFinish](const QString& source) {
+        copyMayFinish.tryAcquire(1, 2000);
+        return PhotoStore::stagePhoto(source);
+    });
+    click("photo-pick");
+    fillNewEmployee();
+    click("wizard-save");
+
+    QTest::qWait(50);
+    EXPECT_EQ(button("wizard-save")->text(), QStringLiteral("Saving…"));
+    EXPECT_FALSE(button("wizard-save")->isEnabled());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employees")), 0);
+
+    copyMayFinish.release();
+    ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }));
+    const qint64 id = count(QStringLiteral("SELECT id FROM employees WHERE first_name = 'Ada'"));
+    const QString stored = db().query(QStringLiteral("SELECT photo_path FROM employees"))
+                               .constFirst()
+                               .value(QStringLiteral("photo_path"))
+                               .toString();
+    EXPECT_TRUE(stored.startsWith(PhotoStore::employeeDirectory(id) + QLatin1Char('/'))) << stored.toStdString();
+    EXPECT_TRUE(stored.endsWith(QStringLiteral("_me.png"))) << stored.toStdString();
+    EXPECT_TRUE(QFile::exists(stored));
 }
 
 TEST_F(AddEmployeeSaveTest, AnEmptyBonusLineBlocksTheSaveOnTheBonusesStep) {

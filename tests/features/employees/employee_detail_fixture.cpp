@@ -75,6 +75,8 @@ EmployeeDetailScreen& EmployeeDetailFixture::openScreen() {
     m_screen = std::make_unique<EmployeeDetailScreen>(context(), m_employeeId);
     m_screen->resize(960, 620);
     m_screen->show();
+    // The first load runs once the loading state has been drawn.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !find<QWidget>("detail-loading")->isVisible(); }));
     return *m_screen;
 }
 
