@@ -6,7 +6,7 @@
 #include <exception>
 
 extern "C" QWidget* vexlow_create_view(const char* const* /*argv*/, int /*argc*/,
-                                        vexlow::PlatformServices* services) {
+                                       vexlow::PlatformServices* services) {
     // The application takes nothing from the command line.
     if (!services)
         return nullptr;

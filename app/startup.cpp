@@ -2,12 +2,12 @@
 
 #include "core/build_config.h"
 #include "core/database/sqlite_connection.h"
-#include "core/state/app_state.h"
 #include "core/demo_data/demo_data_service.h"
+#include "core/state/app_state.h"
 #include "features/shell/vexlow_app.h"
 #include "platform/platform_services.h"
-#include "shared/theme/app_localizations.h"
 #include "shared/app_context.h"
+#include "shared/theme/app_localizations.h"
 #include "shared/theme/app_theme.h"
 
 #include <QApplication>
@@ -26,7 +26,8 @@ QWidget* startApplication(PlatformServices& services) {
     AppTheme::apply(*qApp);
     AppLocalizations::install();
     const AppContext context{*state, services};
-    auto* root = new VexlowApp(context, [context] { DemoDataService::installOrReactivate(context.database()); });
+    auto* root =
+        new VexlowApp(context, [context] { DemoDataService::installOrReactivate(context.database()); });
     state->setParent(root); // lives as long as the interface
     return root;
 }

@@ -1,8 +1,8 @@
 // Whole-database backup of the demo data set, and the CSV export of a company with 2,000 employees.
-#include "core/database/database_helper.h"
 #include "core/data_management/database_backup.h"
-#include "core/demo_data/demo_data_service.h"
 #include "core/data_management/employee_csv_export.h"
+#include "core/database/database_helper.h"
+#include "core/demo_data/demo_data_service.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

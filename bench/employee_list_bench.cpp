@@ -93,8 +93,8 @@ BENCHMARK(BM_AnchorPlainSqliteSteps)->Unit(benchmark::kMillisecond);
 
 // The sqlite3 command-line shell reading and printing the same rows to the null device: start-up included.
 void BM_AnchorSqliteShell(benchmark::State& state) {
-    const QString sql =
-        vexlow::EmployeeCostRows::currentEmploymentsSql().replace(QLatin1Char('?'), QString::number(kCompanyId));
+    const QString sql = vexlow::EmployeeCostRows::currentEmploymentsSql().replace(
+        QLatin1Char('?'), QString::number(kCompanyId));
     const QString file = companyFile();
     for (auto _ : state) {
         QProcess shell;
@@ -118,8 +118,8 @@ void BM_LoadEmployeeListRows(benchmark::State& state) {
     double anchorMs = 0;
     for (auto _ : state) {
         const std::clock_t loadStart = std::clock();
-        const QList<vexlow::EmployeeCostRow> rows =
-            vexlow::EmployeeCostRows::load(connection, kCompanyId, defaults, QStringLiteral("monthly"), today);
+        const QList<vexlow::EmployeeCostRow> rows = vexlow::EmployeeCostRows::load(
+            connection, kCompanyId, defaults, QStringLiteral("monthly"), today);
         loadMs += cpuMillisecondsSince(loadStart);
         benchmark::DoNotOptimize(rows.size());
 

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the bundle reader under a fixed key, so no run pays for key derivation.
 // The first byte picks what the rest is: even, the bytes of a whole ".vxbundle" file; odd, a plaintext
 // that is encrypted first, so the JSON parser and the shape check see fuzzed text.
-#include "core/errors.h"
 #include "core/bundle/bundle_codec.h"
 #include "core/bundle/bundle_preview.h"
+#include "core/errors.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,4 +3,6 @@
 
 class QWidget;
 
-extern "C" Q_DECL_EXPORT QWidget* vexlow_create_view(const char* const*, int, void*) { return nullptr; }
+extern "C" Q_DECL_EXPORT QWidget* vexlow_create_view(const char* const*, int, void*) {
+    return nullptr;
+}

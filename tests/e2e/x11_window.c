@@ -20,8 +20,8 @@ static int titleMatches(Display* display, Window window, const char* title) {
     unsigned long count, after;
     unsigned char* data = NULL;
     int match = 0;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-            Success &&
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
         data) {
         match = strcmp((const char*)data, title) == 0;
         XFree(data);

@@ -19,8 +19,8 @@ IsolatedHome::IsolatedHome() {
     point("XDG_CONFIG_HOME", QStringLiteral("/.config"));
     point("XDG_CACHE_HOME", QStringLiteral("/.cache"));
     point("XDG_RUNTIME_DIR", QStringLiteral("/.runtime"));
-    QFile::setPermissions(root + QStringLiteral("/.runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                   QFileDevice::ExeOwner);
+    QFile::setPermissions(root + QStringLiteral("/.runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Vexlow"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/costing/labour_cost_breakdown.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employment_record.h"
-#include "core/costing/labour_cost_breakdown.h"
 #include "support/database_fixture.h"
 
 #include <QDate>

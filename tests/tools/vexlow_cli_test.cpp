@@ -449,11 +449,11 @@ TEST_F(VexlowCliDataTest, DamagedDatabaseFileIsRefusedWithTheReasonAndLeftAsItWa
     const QString damaged = path("damaged.db");
     const QList<std::pair<QStringList, std::string>> commands = {
         {{QStringLiteral("backup"), QStringLiteral("--out"), path("copy.backup")}, ""},
-        {{QStringLiteral("export-csv"), QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("--out"),
-          path("out.csv")},
+        {{QStringLiteral("export-csv"), QStringLiteral("--company"), QStringLiteral("1"),
+          QStringLiteral("--out"), path("out.csv")},
          ""},
-        {{QStringLiteral("bundle"), QStringLiteral("export"), QStringLiteral("--companies"), QStringLiteral("1"),
-          QStringLiteral("--out"), path("out.vxbundle")},
+        {{QStringLiteral("bundle"), QStringLiteral("export"), QStringLiteral("--companies"),
+          QStringLiteral("1"), QStringLiteral("--out"), path("out.vxbundle")},
          kPassword},
         {{QStringLiteral("bundle"), QStringLiteral("import"), QStringLiteral("--in"), path("two.vxbundle")},
          kPassword},

@@ -16,7 +16,8 @@ std::string runBundleExport(const QStringList& arguments, std::istream& input) {
     const QString bundlePath = options.required("--out");
     const QString password = readNewPassword(options, input);
     useExistingDatabase(databasePath);
-    const nlohmann::ordered_json document = BundleService::gatherExport(database(), existingCompanyIds(companies));
+    const nlohmann::ordered_json document =
+        BundleService::gatherExport(database(), existingCompanyIds(companies));
     BundleService::writeBundle(document, bundlePath, password);
     return bundleSummary(makeBundlePreview(document)).dump() + "\n";
 }

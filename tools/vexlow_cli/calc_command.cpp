@@ -3,8 +3,8 @@
 #include "cli_json_input.h"
 #include "cli_options.h"
 #include "cli_text.h"
-#include "core/errors.h"
 #include "core/costing/labour_cost_calculator.h"
+#include "core/errors.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

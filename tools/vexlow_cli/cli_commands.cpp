@@ -1,9 +1,9 @@
 #include "cli_commands.h"
 
 #include "backup_command.h"
+#include "bundle_contents_command.h"
 #include "bundle_export_command.h"
 #include "bundle_import_command.h"
-#include "bundle_contents_command.h"
 #include "calc_command.h"
 #include "cli_text.h"
 #include "core/errors.h"

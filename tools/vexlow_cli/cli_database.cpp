@@ -1,9 +1,9 @@
 #include "cli_database.h"
 
 #include "cli_text.h"
+#include "core/data_management/database_file_check.h"
 #include "core/database/database_helper.h"
 #include "core/errors.h"
-#include "core/data_management/database_file_check.h"
 
 #include <QFileInfo>
 

@@ -10,7 +10,8 @@ namespace vexlow::cli {
 namespace {
 
 std::string demoState() {
-    return nlohmann::ordered_json{{"demoDataPresent", DemoDataService::hasAnyDemoData(database())}}.dump() + "\n";
+    return nlohmann::ordered_json{{"demoDataPresent", DemoDataService::hasAnyDemoData(database())}}.dump() +
+           "\n";
 }
 
 } // namespace

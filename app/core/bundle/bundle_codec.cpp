@@ -1,7 +1,7 @@
 #include "core/bundle/bundle_codec.h"
 
-#include "core/errors.h"
 #include "core/bundle/bundle_preview.h"
+#include "core/errors.h"
 
 #include <functional>
 #include <vector>

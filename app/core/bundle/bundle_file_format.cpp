@@ -1,7 +1,7 @@
 #include "core/bundle/bundle_file_format.h"
 
-#include "core/errors.h"
 #include "core/bundle/bundle_crypto.h"
+#include "core/errors.h"
 
 #include <QtEndian>
 

@@ -1,8 +1,8 @@
 #include "core/bundle/bundle_importer.h"
 
+#include "core/bundle/bundle_rows.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
-#include "core/bundle/bundle_rows.h"
 
 #include <limits>
 

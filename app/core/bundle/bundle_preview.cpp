@@ -35,8 +35,7 @@ int sizeOf(const Json& array) {
 BundleCompanyPreview previewOf(const Json& entry) {
     const Json& company = entry.at("company");
     return {Company::displayNameOf(textOf(company, "name"), textOf(company, "trading_name")),
-            sizeOf(entry.at("employees")),
-            sizeOf(entry.at("subcontractors")), sizeOf(entry.at("projects"))};
+            sizeOf(entry.at("employees")), sizeOf(entry.at("subcontractors")), sizeOf(entry.at("projects"))};
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "core/bundle/bundle_service.h"
 
-#include "core/database/audit_writer.h"
 #include "core/bundle/bundle_codec.h"
 #include "core/bundle/bundle_document.h"
 #include "core/bundle/bundle_file_io.h"
 #include "core/bundle/bundle_importer.h"
+#include "core/database/audit_writer.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -28,7 +28,8 @@ bundle_crypto::BundleKey BundleService::deriveKey(const QString& password, const
     return bundle_crypto::deriveKey(password, salt, bundle_crypto::kKeyDerivationIterations);
 }
 
-nlohmann::ordered_json BundleService::gatherExport(SqliteConnection& connection, const QList<qint64>& companyIds) {
+nlohmann::ordered_json BundleService::gatherExport(SqliteConnection& connection,
+                                                   const QList<qint64>& companyIds) {
     return gatherBundleDocument(connection, companyIds, QDateTime::currentDateTime());
 }
 
@@ -58,7 +59,8 @@ int BundleService::importBundle(SqliteConnection& connection, const nlohmann::or
     return counts.employees;
 }
 
-int BundleService::importBundleFile(SqliteConnection& connection, const QString& path, const QString& password) {
+int BundleService::importBundleFile(SqliteConnection& connection, const QString& path,
+                                    const QString& password) {
     return importBundle(connection, decryptBundle(path, password).document);
 }
 

@@ -45,5 +45,4 @@ LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const Comp
     return inputs;
 }
 
-
 } // namespace vexlow

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/costing/labour_cost_calculator.h"
 #include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
-#include "core/costing/labour_cost_calculator.h"
 
 #include <QList>
 #include <optional>

@@ -74,8 +74,8 @@ double paymentsPerYear(const QString& frequency) {
         double payments;
     };
     static constexpr Frequency kFrequencies[] = {
-        {codes::kBonusWeekly, 52},    {codes::kBonusFortnightly, 26}, {codes::kBonusMonthly, 12},
-        {codes::kBonusQuarterly, 4},  {codes::kBonusSixMonthly, 2},   {codes::kBonusAnnual, 1},
+        {codes::kBonusWeekly, 52},   {codes::kBonusFortnightly, 26}, {codes::kBonusMonthly, 12},
+        {codes::kBonusQuarterly, 4}, {codes::kBonusSixMonthly, 2},   {codes::kBonusAnnual, 1},
         {codes::kBonusOneOff, 1},
     };
     for (const Frequency& known : kFrequencies)

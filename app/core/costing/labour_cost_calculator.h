@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/models/bonus_line.h"
 #include "core/costing/labour_cost_breakdown.h"
+#include "core/models/bonus_line.h"
 
 #include <QList>
 #include <QString>

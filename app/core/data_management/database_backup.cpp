@@ -1,9 +1,9 @@
 #include "core/data_management/database_backup.h"
 
-#include "core/database/database_helper.h"
-#include "core/errors.h"
 #include "core/data_management/database_file_check.h"
 #include "core/data_management/file_replacement.h"
+#include "core/database/database_helper.h"
+#include "core/errors.h"
 
 #include <QFile>
 #include <QTemporaryFile>

@@ -29,8 +29,8 @@ void bindParameter(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v
             break;
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
-                                     SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob64(stmt, index, bytes.constData(),
+                                     static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
         default: {
@@ -72,11 +72,14 @@ PreparedStatement::PreparedStatement(sqlite3* db, const QString& sql) : m_db(db)
     if (!db)
         throw DatabaseError(sqliteError(db));
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr) !=
+        SQLITE_OK)
         throw DatabaseError(sqliteError(db));
 }
 
-PreparedStatement::~PreparedStatement() { sqlite3_finalize(m_stmt); }
+PreparedStatement::~PreparedStatement() {
+    sqlite3_finalize(m_stmt);
+}
 
 void PreparedStatement::bind(const QVariantList& params) {
     if (params.size() != sqlite3_bind_parameter_count(m_stmt))
@@ -96,7 +99,9 @@ bool PreparedStatement::step() {
     throw DatabaseError(sqliteError(m_db));
 }
 
-int PreparedStatement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int PreparedStatement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
 // Read once per statement: building the names again for every cell dominated large queries.
 QStringList PreparedStatement::columnNames() const {

@@ -8,9 +8,10 @@ qint64 insertRow(SqliteConnection& connection, const QString& table, const Row& 
     const QStringList columns = values.keys();
     QStringList placeholders;
     placeholders.fill(QStringLiteral("?"), columns.size());
-    connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
-                       values.values());
+    connection.execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
+        values.values());
     return connection.lastInsertId();
 }
 
@@ -23,7 +24,8 @@ int updateRowById(SqliteConnection& connection, const QString& table, qint64 id,
     QVariantList parameters = changes.values();
     parameters.append(QVariant::fromValue(id));
     return connection.execute(
-        QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, assignments.join(QStringLiteral(", "))), parameters);
+        QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, assignments.join(QStringLiteral(", "))),
+        parameters);
 }
 
 } // namespace vexlow

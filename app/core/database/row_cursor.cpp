@@ -38,8 +38,9 @@ int RowCursor::columnIndex(const char* name) const {
 Cell RowCursor::cell(int column) const {
     if (column < 0 || column >= m_columnCount)
         return {};
-    // One locked call per cell rather than one per question asked of it. The value is only valid until the next
-    // step and is not guarded against other threads, which is safe because a connection is used from one thread.
+    // One locked call per cell rather than one per question asked of it. The value is only valid until the
+    // next step and is not guarded against other threads, which is safe because a connection is used from one
+    // thread.
     sqlite3_value* value = sqlite3_column_value(m_statement.handle(), column);
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:

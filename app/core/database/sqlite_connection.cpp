@@ -10,8 +10,9 @@ namespace vexlow {
 
 SqliteConnection SqliteConnection::open(const QString& path) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = sqliteError(db);
         sqlite3_close(db);
@@ -21,9 +22,13 @@ SqliteConnection SqliteConnection::open(const QString& path) {
     return SqliteConnection(db);
 }
 
-SqliteConnection::~SqliteConnection() { close(); }
+SqliteConnection::~SqliteConnection() {
+    close();
+}
 
-SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept : m_db(other.m_db) { other.m_db = nullptr; }
+SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept : m_db(other.m_db) {
+    other.m_db = nullptr;
+}
 
 SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept {
     if (this != &other) {
@@ -71,9 +76,13 @@ Rows SqliteConnection::query(const QString& sql, const QVariantList& params) {
     return rows;
 }
 
-qint64 SqliteConnection::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+qint64 SqliteConnection::lastInsertId() const {
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
 
-int SqliteConnection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+int SqliteConnection::changes() const {
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
 
 int SqliteConnection::userVersion() {
     return static_cast<int>(firstIntValue(query(QStringLiteral("PRAGMA user_version"))).value_or(0));

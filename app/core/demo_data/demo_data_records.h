@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/demo_data/demo_data_catalogue.h"
+#include "core/demo_data/demo_data_projects.h"
+#include "core/demo_data/demo_data_subcontractors.h"
 #include "core/models/company.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
@@ -7,9 +10,6 @@
 #include "core/models/project.h"
 #include "core/models/subcontractor.h"
 #include "core/models/subcontractor_company_link.h"
-#include "core/demo_data/demo_data_catalogue.h"
-#include "core/demo_data/demo_data_projects.h"
-#include "core/demo_data/demo_data_subcontractors.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
 #include "core/demo_data/demo_data_service.h"
 
 #include "core/database/record_writer.h"
-#include "core/errors.h"
 #include "core/demo_data/demo_data_records.h"
+#include "core/errors.h"
 #include "core/utils/date_time.h"
 
 #include <QDateTime>

@@ -3,8 +3,8 @@
 #include "core/database/audit_writer.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
-#include "core/models/stored_codes.h"
 #include "core/files/photo_store.h"
+#include "core/models/stored_codes.h"
 #include "core/utils/date_time.h"
 
 #include <cmath>
@@ -152,8 +152,8 @@ void writeBonuses(SqliteConnection& connection, const QList<BonusEntry>& lines, 
             QStringLiteral("INSERT INTO employee_bonuses (employment_record_id, employee_id, company_id, "
                            "bonus_type, bonus_amount, bonus_percentage, bonus_frequency, effective_date, "
                            "is_current) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-            {recordId, employeeId, companyId, line.bonusType, amountWhen(codes::kBonusFixed), amountWhen(codes::kBonusPercentage),
-             line.bonusFrequency, toIsoLocal(effective)});
+            {recordId, employeeId, companyId, line.bonusType, amountWhen(codes::kBonusFixed),
+             amountWhen(codes::kBonusPercentage), line.bonusFrequency, toIsoLocal(effective)});
     }
 }
 
@@ -162,8 +162,9 @@ void storePendingPhoto(SqliteConnection& connection, const EmployeeDraft& draft,
     if (draft.photoRemoved || !draft.pendingPhoto)
         return;
     const QString storedPath =
-        draft.stagedPhoto ? PhotoStore::placeStagedPhoto(employeeId, *draft.stagedPhoto, *draft.pendingPhoto, now)
-                          : PhotoStore::storePhoto(employeeId, *draft.pendingPhoto, now);
+        draft.stagedPhoto
+            ? PhotoStore::placeStagedPhoto(employeeId, *draft.stagedPhoto, *draft.pendingPhoto, now)
+            : PhotoStore::storePhoto(employeeId, *draft.pendingPhoto, now);
     connection.execute(QStringLiteral("UPDATE employees SET photo_path = ?, updated_at = ? WHERE id = ?"),
                        {storedPath, toIsoLocal(now), employeeId});
 }

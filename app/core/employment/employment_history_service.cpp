@@ -3,8 +3,8 @@
 #include "core/database/audit_writer.h"
 #include "core/database/record_writer.h"
 #include "core/database/row_cursor.h"
-#include "core/errors.h"
 #include "core/employment/pay_versions.h"
+#include "core/errors.h"
 #include "core/utils/date_time.h"
 
 #include <QStringList>
@@ -62,24 +62,26 @@ int updateStillHistorical(SqliteConnection& connection, qint64 id, const Employm
 
 QList<EmploymentRecord> EmploymentHistoryService::versions(SqliteConnection& connection, qint64 employeeId,
                                                            qint64 companyId) {
-    RowCursor cursor(connection,
-                     QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
-                                    "ORDER BY effective_date, id"),
-                     {employeeId, companyId});
+    RowCursor cursor(
+        connection,
+        QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
+                       "ORDER BY effective_date, id"),
+        {employeeId, companyId});
     QList<EmploymentRecord> records;
     while (cursor.next())
         records.append(EmploymentRecord::fromCursor(cursor));
     return records;
 }
 
-qint64 EmploymentHistoryService::addHistoricalRecord(SqliteConnection& connection, const EmploymentRecord& record) {
+qint64 EmploymentHistoryService::addHistoricalRecord(SqliteConnection& connection,
+                                                     const EmploymentRecord& record) {
     Row values = record.toMap();
     values.remove(QStringLiteral("id"));
     values.insert(QStringLiteral("is_current"), 0);
     Transaction transaction(connection, Transaction::Mode::Immediate);
     const qint64 id = insertRow(connection, QStringLiteral("employment_records"), values);
-    writeAudit(connection, {QStringLiteral("historical_record_added"), QStringLiteral("employee"), record.employeeId,
-                            record.companyId, historicalRecordAddedNote(record)});
+    writeAudit(connection, {QStringLiteral("historical_record_added"), QStringLiteral("employee"),
+                            record.employeeId, record.companyId, historicalRecordAddedNote(record)});
     transaction.commit();
     return id;
 }

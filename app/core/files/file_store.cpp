@@ -28,7 +28,8 @@ QString copyInto(const QString& folder, const QString& sourcePath, qint64 timeMs
     const QString target = QDir(folder).filePath(storedFileName(sourcePath, timeMs));
     QFile source(sourcePath);
     if (!source.copy(target))
-        throw StateError(QString(texts.copyFailed).replace(QStringLiteral("%1"), target) + source.errorString());
+        throw StateError(QString(texts.copyFailed).replace(QStringLiteral("%1"), target) +
+                         source.errorString());
     return target;
 }
 

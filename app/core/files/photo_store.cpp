@@ -33,7 +33,8 @@ QString PhotoStore::employeeDirectory(qint64 employeeId) {
 
 QString PhotoStore::storePhoto(qint64 employeeId, const QString& sourcePath, const QDateTime& at) {
     requireFile(sourcePath);
-    return file_store::copyInto(employeeDirectory(employeeId), sourcePath, at.toMSecsSinceEpoch(), kFailureTexts);
+    return file_store::copyInto(employeeDirectory(employeeId), sourcePath, at.toMSecsSinceEpoch(),
+                                kFailureTexts);
 }
 
 QString PhotoStore::stagePhoto(const QString& sourcePath) {
@@ -48,7 +49,8 @@ QString PhotoStore::placeStagedPhoto(qint64 employeeId, const QString& stagedPat
     const QString folder = employeeDirectory(employeeId);
     if (!QDir().mkpath(folder))
         throw StateError(kFailureTexts.folderFailed + folder);
-    const QString target = QDir(folder).filePath(file_store::storedFileName(sourcePath, at.toMSecsSinceEpoch()));
+    const QString target =
+        QDir(folder).filePath(file_store::storedFileName(sourcePath, at.toMSecsSinceEpoch()));
     QFile staged(stagedPath);
     if (!staged.rename(target))
         throw StateError(QString(kFailureTexts.copyFailed).replace(QStringLiteral("%1"), target) +

@@ -21,11 +21,12 @@ BonusLine BonusLine::fromRow(const rows::Source& row) {
 }
 
 nlohmann::ordered_json BonusLine::toJson() const {
-    return {{"bonus_type", bonusType.toStdString()},
-            {"bonus_amount", jsonOf(bonusAmount)},
-            {"bonus_percentage", jsonOf(bonusPercentage)},
-            {"frequency", bonusFrequency.toStdString()},
-            {"notes", notes ? nlohmann::ordered_json(notes->toStdString()) : nlohmann::ordered_json(nullptr)}};
+    return {
+        {"bonus_type", bonusType.toStdString()},
+        {"bonus_amount", jsonOf(bonusAmount)},
+        {"bonus_percentage", jsonOf(bonusPercentage)},
+        {"frequency", bonusFrequency.toStdString()},
+        {"notes", notes ? nlohmann::ordered_json(notes->toStdString()) : nlohmann::ordered_json(nullptr)}};
 }
 
 } // namespace vexlow

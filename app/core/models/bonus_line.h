@@ -12,8 +12,8 @@ namespace vexlow {
 // One bonus of an employment record or of a quick calculation.
 struct BonusLine {
     QString bonusType = codes::kBonusFixed;       // fixed or percentage
-    std::optional<double> bonusAmount;                    // £ per payment, for "fixed"
-    std::optional<double> bonusPercentage;                // % of annual base pay, for "percentage"
+    std::optional<double> bonusAmount;            // £ per payment, for "fixed"
+    std::optional<double> bonusPercentage;        // % of annual base pay, for "percentage"
     QString bonusFrequency = codes::kBonusAnnual; // weekly ... annual, one_off
     std::optional<QString> notes;
 

@@ -35,9 +35,13 @@ Employee readColumns(const rows::Source& row) {
 
 } // namespace
 
-Employee Employee::fromMap(const Row& row) { return readColumns(row); }
+Employee Employee::fromMap(const Row& row) {
+    return readColumns(row);
+}
 
-Employee Employee::fromCursor(const RowCursor& cursor) { return readColumns(cursor); }
+Employee Employee::fromCursor(const RowCursor& cursor) {
+    return readColumns(cursor);
+}
 
 Row Employee::toMap() const {
     Row row{

@@ -44,9 +44,13 @@ EmploymentRecord readColumns(const rows::Source& row) {
 
 } // namespace
 
-EmploymentRecord EmploymentRecord::fromMap(const Row& row) { return readColumns(row); }
+EmploymentRecord EmploymentRecord::fromMap(const Row& row) {
+    return readColumns(row);
+}
 
-EmploymentRecord EmploymentRecord::fromCursor(const RowCursor& cursor) { return readColumns(cursor); }
+EmploymentRecord EmploymentRecord::fromCursor(const RowCursor& cursor) {
+    return readColumns(cursor);
+}
 
 Row EmploymentRecord::toMap() const {
     Row row{

@@ -6,10 +6,13 @@
 namespace vexlow::rows {
 namespace {
 
-QString columnName(const char* column) { return QString::fromLatin1(column); }
+QString columnName(const char* column) {
+    return QString::fromLatin1(column);
+}
 
 [[noreturn]] void fail(const char* column, const char* problem) {
-    throw ConversionError(QStringLiteral("Column %1: %2").arg(columnName(column), QString::fromLatin1(problem)));
+    throw ConversionError(
+        QStringLiteral("Column %1: %2").arg(columnName(column), QString::fromLatin1(problem)));
 }
 
 Cell cellOf(const QVariant& value) {
@@ -30,7 +33,9 @@ Cell cellOf(const QVariant& value) {
     }
 }
 
-bool isNumber(const Cell& cell) { return cell.kind == Cell::Kind::Integer || cell.kind == Cell::Kind::Real; }
+bool isNumber(const Cell& cell) {
+    return cell.kind == Cell::Kind::Integer || cell.kind == Cell::Kind::Real;
+}
 
 double numberOf(const Cell& cell) {
     return cell.kind == Cell::Kind::Integer ? static_cast<double>(cell.integer) : cell.real;
@@ -108,29 +113,42 @@ std::optional<QDateTime> optionalDate(const Source& row, const char* column) {
         return std::nullopt;
     const std::optional<QDateTime> parsed = parseIsoDateTime(*text);
     if (!parsed)
-        throw ConversionError(QStringLiteral("Column %1: cannot read the date \"%2\"").arg(columnName(column), *text));
+        throw ConversionError(
+            QStringLiteral("Column %1: cannot read the date \"%2\"").arg(columnName(column), *text));
     return parsed;
 }
 
-QVariant stored(const std::optional<QString>& value) { return value ? QVariant(*value) : QVariant(); }
+QVariant stored(const std::optional<QString>& value) {
+    return value ? QVariant(*value) : QVariant();
+}
 
-QVariant stored(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
+QVariant stored(const std::optional<double>& value) {
+    return value ? QVariant(*value) : QVariant();
+}
 
 QVariant stored(const std::optional<qint64>& value) {
     return value ? QVariant::fromValue<qint64>(*value) : QVariant();
 }
 
-QVariant stored(const std::optional<QDateTime>& value) { return value ? stored(*value) : QVariant(); }
+QVariant stored(const std::optional<QDateTime>& value) {
+    return value ? stored(*value) : QVariant();
+}
 
-QVariant stored(const QDateTime& value) { return toIsoLocal(value); }
+QVariant stored(const QDateTime& value) {
+    return toIsoLocal(value);
+}
 
-QVariant stored(bool value) { return QVariant::fromValue<qint64>(value ? 1 : 0); }
+QVariant stored(bool value) {
+    return QVariant::fromValue<qint64>(value ? 1 : 0);
+}
 
 void putId(Row& row, const std::optional<qint64>& id) {
     if (id)
         row.insert(QStringLiteral("id"), QVariant::fromValue<qint64>(*id));
 }
 
-void putUpdatedAtNow(Row& row) { row.insert(QStringLiteral("updated_at"), stored(QDateTime::currentDateTime())); }
+void putUpdatedAtNow(Row& row) {
+    row.insert(QStringLiteral("updated_at"), stored(QDateTime::currentDateTime()));
+}
 
 } // namespace vexlow::rows

@@ -2,8 +2,8 @@
 
 #include "core/errors.h"
 #include "core/models/row_reader.h"
-#include "core/utils/date_time.h"
 #include "core/models/stored_codes.h"
+#include "core/utils/date_time.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -90,9 +90,13 @@ SicknessRecord readColumns(const rows::Source& row) {
 
 } // namespace
 
-SicknessRecord SicknessRecord::fromMap(const Row& row) { return readColumns(row); }
+SicknessRecord SicknessRecord::fromMap(const Row& row) {
+    return readColumns(row);
+}
 
-SicknessRecord SicknessRecord::fromCursor(const RowCursor& cursor) { return readColumns(cursor); }
+SicknessRecord SicknessRecord::fromCursor(const RowCursor& cursor) {
+    return readColumns(cursor);
+}
 
 QString sicknessDateText(const QDateTime& date) {
     return date.date().toString(Qt::ISODate) + QStringLiteral("T00:00:00.000Z");

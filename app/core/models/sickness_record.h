@@ -34,7 +34,7 @@ struct SicknessRecord {
     double amount = 0;
     QString status = codes::kSicknessEstimate; // estimate or paid
     QString notes;
-    std::optional<QList<QDateTime>> sspDates;              // none: no exact SSP days recorded
+    std::optional<QList<QDateTime>> sspDates;         // none: no exact SSP days recorded
     QString calculationBasis = codes::kBasisStandard; // standard, earnings, manual or legacy
     std::optional<qint64> qualifyingDays; // as stored; a save counts the days afresh from the dates
 

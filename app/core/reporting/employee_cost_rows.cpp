@@ -1,12 +1,12 @@
 #include "core/reporting/employee_cost_rows.h"
 
+#include "core/costing/employment_cost_inputs.h"
+#include "core/costing/labour_cost_calculator.h"
 #include "core/errors.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
 #include "core/models/row_reader.h"
-#include "core/costing/employment_cost_inputs.h"
 #include "core/utils/date_time.h"
-#include "core/costing/labour_cost_calculator.h"
 
 #include <QDebug>
 
@@ -34,8 +34,9 @@ double overheadOf(const rows::Source& row, const char* column) {
     return rows::optionalNumber(row, column).value_or(0);
 }
 
-// The person as far as the cost needs: a date of birth, where a missing or unreadable one gives no age. Copied
-// from one blank person, as making a new one reads the clock for its timestamps, which showed in large lists.
+// The person as far as the cost needs: a date of birth, where a missing or unreadable one gives no age.
+// Copied from one blank person, as making a new one reads the clock for its timestamps, which showed in large
+// lists.
 Employee personOf(const rows::Source& row) {
     static const Employee blank;
     Employee person = blank;
@@ -72,9 +73,12 @@ QString EmployeeCostRow::fullName() const {
     return firstName + QLatin1Char(' ') + lastName;
 }
 
-QString EmployeeCostRows::currentEmploymentsSql() { return QString::fromLatin1(kCurrentEmploymentsSql); }
+QString EmployeeCostRows::currentEmploymentsSql() {
+    return QString::fromLatin1(kCurrentEmploymentsSql);
+}
 
-EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row, const std::optional<CompanyDefaults>& defaults,
+EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row,
+                                          const std::optional<CompanyDefaults>& defaults,
                                           const QString& period, const QDate& today) {
     const Employee person = personOf(row);
     EmployeeCostRow result;

@@ -1,11 +1,11 @@
 #include "core/reporting/period_cost_service.h"
 
+#include "core/costing/employment_cost_inputs.h"
+#include "core/costing/labour_cost_calculator.h"
+#include "core/employment/current_employment.h"
 #include "core/employment/employment_history_service.h"
 #include "core/employment/pay_versions.h"
-#include "core/employment/current_employment.h"
-#include "core/costing/employment_cost_inputs.h"
 #include "core/sickness/ssp_reporting_service.h"
-#include "core/costing/labour_cost_calculator.h"
 
 namespace vexlow {
 namespace {
@@ -27,8 +27,9 @@ QDateTime startOf(const QDate& day) {
 
 QList<CostBand> PeriodCostService::computePeriodCost(SqliteConnection& connection, qint64 companyId,
                                                      const QDateTime& from, const QDateTime& to,
-                                                     const CompanyDefaults& defaults, const Employee& employee,
-                                                     qint64 employeeId, const QDateTime& now) {
+                                                     const CompanyDefaults& defaults,
+                                                     const Employee& employee, qint64 employeeId,
+                                                     const QDateTime& now) {
     QList<CostBand> bands;
     for (const PayBand& band :
          pay_versions::payBands(EmploymentHistoryService::versions(connection, employeeId, companyId),
@@ -40,8 +41,8 @@ QList<CostBand> PeriodCostService::computePeriodCost(SqliteConnection& connectio
         const int days = static_cast<int>(band.days());
         const double fraction = days / kDaysPerYear;
         const LabourCostBreakdown adjusted = SspReportingService::adjustEmployee(
-            connection, reliefs.isApprenticeUnder25, companyId, scaled(annual, fraction), record, defaults, employeeId,
-            {startOf(band.start), startOf(band.end), reliefs.isUnder21, fraction});
+            connection, reliefs.isApprenticeUnder25, companyId, scaled(annual, fraction), record, defaults,
+            employeeId, {startOf(band.start), startOf(band.end), reliefs.isUnder21, fraction});
         bands.append(CostBand{record, band.start, band.end, days, adjusted});
     }
     return bands;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/costing/labour_cost_breakdown.h"
 #include "core/database/sqlite_connection.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
-#include "core/costing/labour_cost_breakdown.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,9 +30,10 @@ public:
     // annual breakdown is scaled by days / 365.25, and so are the NI and pension thresholds and the
     // employment allowance when confirmed SSP of the band replaces normal pay. The last version without
     // an end date runs to `now`.
-    static QList<CostBand> computePeriodCost(SqliteConnection& connection, qint64 companyId, const QDateTime& from,
-                                             const QDateTime& to, const CompanyDefaults& defaults,
-                                             const Employee& employee, qint64 employeeId,
+    static QList<CostBand> computePeriodCost(SqliteConnection& connection, qint64 companyId,
+                                             const QDateTime& from, const QDateTime& to,
+                                             const CompanyDefaults& defaults, const Employee& employee,
+                                             qint64 employeeId,
                                              const QDateTime& now = QDateTime::currentDateTime());
 
     // Every one of the sixteen components summed over the list.

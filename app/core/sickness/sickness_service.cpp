@@ -1,8 +1,8 @@
 #include "core/sickness/sickness_service.h"
 
 #include "core/database/audit_writer.h"
-#include "core/database/row_cursor.h"
 #include "core/database/record_writer.h"
+#include "core/database/row_cursor.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
 #include "core/models/stored_codes.h"
@@ -22,8 +22,8 @@ bool isValidAmountAndStatus(double amount, const QString& status) {
 }
 
 bool isKnownBasis(const QString& basis) {
-    static const QStringList bases{codes::kBasisLegacy, codes::kBasisStandard,
-                                   codes::kBasisEarnings, codes::kBasisManual};
+    static const QStringList bases{codes::kBasisLegacy, codes::kBasisStandard, codes::kBasisEarnings,
+                                   codes::kBasisManual};
     return bases.contains(basis);
 }
 
@@ -90,7 +90,8 @@ void write(SqliteConnection& connection, const SicknessRecord& record, qsizetype
     transaction.commit();
 }
 
-QList<SicknessRecord> readRecords(SqliteConnection& connection, const QString& sql, const QVariantList& params) {
+QList<SicknessRecord> readRecords(SqliteConnection& connection, const QString& sql,
+                                  const QVariantList& params) {
     RowCursor cursor(connection, sql, params);
     QList<SicknessRecord> records;
     while (cursor.next())
@@ -100,17 +101,20 @@ QList<SicknessRecord> readRecords(SqliteConnection& connection, const QString& s
 
 } // namespace
 
-QList<SicknessRecord> SicknessService::list(SqliteConnection& connection, qint64 employeeId, qint64 companyId) {
-    return readRecords(connection,
-                       QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = ? AND company_id = ? "
-                                      "ORDER BY start_date DESC, id DESC"),
-                       {employeeId, companyId});
+QList<SicknessRecord> SicknessService::list(SqliteConnection& connection, qint64 employeeId,
+                                            qint64 companyId) {
+    return readRecords(
+        connection,
+        QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = ? AND company_id = ? "
+                       "ORDER BY start_date DESC, id DESC"),
+        {employeeId, companyId});
 }
 
 QList<SicknessRecord> SicknessService::listForCompany(SqliteConnection& connection, qint64 companyId) {
     return readRecords(
         connection,
-        QStringLiteral("SELECT * FROM employee_sickness WHERE company_id = ? ORDER BY start_date DESC, id DESC"),
+        QStringLiteral(
+            "SELECT * FROM employee_sickness WHERE company_id = ? ORDER BY start_date DESC, id DESC"),
         {companyId});
 }
 
@@ -136,8 +140,8 @@ void SicknessService::deleteRecord(SqliteConnection& connection, qint64 id, qint
                 "DELETE FROM employee_sickness WHERE id = ? AND employee_id = ? AND company_id = ?"),
             {id, employeeId, companyId}) != 1)
         failMissingRecord();
-    writeAudit(connection, {QStringLiteral("sickness_deleted"), QStringLiteral("employee"), employeeId, companyId,
-                            QStringLiteral("Sickness record removed.")});
+    writeAudit(connection, {QStringLiteral("sickness_deleted"), QStringLiteral("employee"), employeeId,
+                            companyId, QStringLiteral("Sickness record removed.")});
     transaction.commit();
 }
 

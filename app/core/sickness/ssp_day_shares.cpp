@@ -1,8 +1,8 @@
 #include "core/sickness/ssp_day_shares.h"
 
 #include "core/errors.h"
-#include "core/sickness/sickness_service.h"
 #include "core/models/stored_codes.h"
+#include "core/sickness/sickness_service.h"
 
 #include <QTimeZone>
 #include <algorithm>
@@ -23,9 +23,9 @@ QDate calendarDay(const QDateTime& date) {
 // Every qualifying day of the absence, for records without exact SSP days.
 QList<QDate> qualifyingDays(const SicknessRecord& record) {
     QList<QDate> days;
-    for (const QDateTime& date :
-         SicknessService::qualifyingDates(utcMidnight(calendarDay(record.startDate)),
-                                          utcMidnight(calendarDay(record.endDate)), record.qualifyingWeekdays))
+    for (const QDateTime& date : SicknessService::qualifyingDates(utcMidnight(calendarDay(record.startDate)),
+                                                                  utcMidnight(calendarDay(record.endDate)),
+                                                                  record.qualifyingWeekdays))
         days.append(date.date());
     return days;
 }
@@ -38,7 +38,8 @@ QList<double> dayWeights(const SicknessRecord& record, const QList<QDate>& days)
     QList<double> equal(days.size(), 1.0);
     if (basis != codes::kBasisStandard && basis != codes::kBasisEarnings)
         return equal;
-    const std::optional<double> cap = basis == codes::kBasisEarnings ? record.averageWeeklyEarnings : std::nullopt;
+    const std::optional<double> cap =
+        basis == codes::kBasisEarnings ? record.averageWeeklyEarnings : std::nullopt;
     QList<double> weights;
     for (const QDate& day : days) {
         try {

@@ -1,15 +1,15 @@
 // Confirmed SSP in cost breakdowns: normal pay of the paid sick days is replaced by the SSP paid for them.
 #include "core/sickness/ssp_reporting_service.h"
 
-#include "core/errors.h"
+#include "core/costing/employment_cost_inputs.h"
+#include "core/costing/labour_cost_calculator.h"
+#include "core/employment/current_employment.h"
 #include "core/employment/employment_history_service.h"
 #include "core/employment/pay_versions.h"
-#include "core/sickness/sickness_service.h"
-#include "core/employment/current_employment.h"
-#include "core/costing/employment_cost_inputs.h"
-#include "core/sickness/ssp_day_shares.h"
-#include "core/costing/labour_cost_calculator.h"
+#include "core/errors.h"
 #include "core/models/stored_codes.h"
+#include "core/sickness/sickness_service.h"
+#include "core/sickness/ssp_day_shares.h"
 
 #include <algorithm>
 
@@ -89,8 +89,8 @@ double SspReportingService::dailyBasePay(const EmploymentRecord& record) {
         QStringLiteral("SSP normal-pay replacement requires an hourly, daily or salary pay record."));
 }
 
-LabourCostBreakdown SspReportingService::adjustEmployee(SqliteConnection& connection, bool isApprenticeUnder25,
-                                                        qint64 companyId,
+LabourCostBreakdown SspReportingService::adjustEmployee(SqliteConnection& connection,
+                                                        bool isApprenticeUnder25, qint64 companyId,
                                                         const LabourCostBreakdown& breakdown,
                                                         const EmploymentRecord& record,
                                                         const CompanyDefaults& defaults, qint64 employeeId,
@@ -99,7 +99,8 @@ LabourCostBreakdown SspReportingService::adjustEmployee(SqliteConnection& connec
     const QDate to = SicknessService::dateOnly(span.to).date();
     const QList<SicknessRecord> records = SicknessService::list(connection, employeeId, companyId);
     const ssp_shares::PenceTotals totals = ssp_shares::totalsInPence(records, from, to);
-    const QList<EmploymentRecord> history = EmploymentHistoryService::versions(connection, employeeId, companyId);
+    const QList<EmploymentRecord> history =
+        EmploymentHistoryService::versions(connection, employeeId, companyId);
 
     double replacedPay = 0;
     qint64 replacingPence = 0;
@@ -144,7 +145,8 @@ LabourCostBreakdown SspReportingService::applyReplacement(bool isApprenticeUnder
     return adjusted;
 }
 
-LabourCostBreakdown SspReportingService::annualEmployeeCost(SqliteConnection& connection, const Employee& employee,
+LabourCostBreakdown SspReportingService::annualEmployeeCost(SqliteConnection& connection,
+                                                            const Employee& employee,
                                                             const EmploymentRecord& record,
                                                             const CompanyDefaults& defaults,
                                                             const QDateTime& now) {

@@ -19,7 +19,8 @@ SspReportTotals SspReportingService::summarise(const QList<SicknessRecord>& reco
 }
 
 SspReportTotals SspReportingService::forEmployee(SqliteConnection& connection, qint64 employeeId,
-                                                 qint64 companyId, const QDateTime& from, const QDateTime& to) {
+                                                 qint64 companyId, const QDateTime& from,
+                                                 const QDateTime& to) {
     return summarise(SicknessService::list(connection, employeeId, companyId), from, to);
 }
 

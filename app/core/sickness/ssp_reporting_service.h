@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/costing/labour_cost_breakdown.h"
 #include "core/database/sqlite_connection.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
 #include "core/models/sickness_record.h"
-#include "core/costing/labour_cost_breakdown.h"
 
 #include <QDateTime>
 
@@ -66,8 +66,7 @@ public:
     // The breakdown with confirmed SSP of the span replacing the normal pay of the days it was paid for,
     // day by day at the pay version then in force; NI and pension re-modelled on the changed pay.
     static LabourCostBreakdown adjustEmployee(SqliteConnection& connection, bool isApprenticeUnder25,
-                                              qint64 companyId,
-                                              const LabourCostBreakdown& breakdown,
+                                              qint64 companyId, const LabourCostBreakdown& breakdown,
                                               const EmploymentRecord& record, const CompanyDefaults& defaults,
                                               qint64 employeeId, const SspAdjustmentSpan& span);
     // The arithmetic of adjustEmployee. The deduction never exceeds the breakdown's base pay.
@@ -80,7 +79,8 @@ public:
     // The annual breakdown of the record with its current bonus lines and the confirmed SSP of the tax
     // year up to `now`.
     static LabourCostBreakdown annualEmployeeCost(SqliteConnection& connection, const Employee& employee,
-                                                  const EmploymentRecord& record, const CompanyDefaults& defaults,
+                                                  const EmploymentRecord& record,
+                                                  const CompanyDefaults& defaults,
                                                   const QDateTime& now = QDateTime::currentDateTime());
 };
 

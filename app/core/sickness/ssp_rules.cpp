@@ -104,7 +104,8 @@ double SicknessService::weeklyRate(const QDateTime& date) {
         "Automatic rates cover 6 April 2025–5 April 2027. Use a payroll-confirmed amount for other dates."));
 }
 
-double SicknessService::cappedWeeklyRate(const QDateTime& date, const std::optional<double>& averageWeeklyEarnings) {
+double SicknessService::cappedWeeklyRate(const QDateTime& date,
+                                         const std::optional<double>& averageWeeklyEarnings) {
     const double rate = weeklyRate(date);
     if (!averageWeeklyEarnings || date.date() < ruleChangeDate())
         return rate;

@@ -14,7 +14,9 @@ namespace {
 
 const QString kPrivacyTimeoutKey = QStringLiteral("privacy_timeout_minutes");
 
-SqliteConnection& db() { return DatabaseHelper::instance().database(); }
+SqliteConnection& db() {
+    return DatabaseHelper::instance().database();
+}
 
 // The first defaults version of a new company: the statutory values of `defaults`, overheads at 0.
 CompanyDefaults firstDefaultsVersion(const CompanyDefaults& defaults, qint64 companyId) {
@@ -32,7 +34,8 @@ CompanyDefaults firstDefaultsVersion(const CompanyDefaults& defaults, qint64 com
 
 } // namespace
 
-AppState::AppState(PreferencesStore* preferences, QObject* parent) : QObject(parent), m_preferences(preferences) {
+AppState::AppState(PreferencesStore* preferences, QObject* parent)
+    : QObject(parent), m_preferences(preferences) {
     if (!m_preferences) {
         m_ownPreferences = createSettingsPreferencesStore();
         m_preferences = m_ownPreferences.get();
@@ -73,7 +76,8 @@ void AppState::loadCompanies() {
 }
 
 void AppState::reloadSettingsRow() {
-    const Rows rows = db().query(QStringLiteral("SELECT theme, mask_sensitive_data FROM app_settings LIMIT 1"));
+    const Rows rows =
+        db().query(QStringLiteral("SELECT theme, mask_sensitive_data FROM app_settings LIMIT 1"));
     if (rows.isEmpty())
         return;
     const QVariant mask = rows.first().value(QStringLiteral("mask_sensitive_data"));
@@ -113,7 +117,8 @@ void AppState::updateCompanyDefaults(const CompanyDefaults& defaults) {
     Transaction transaction(connection);
     insertRow(connection, QStringLiteral("company_defaults"), version.toMap());
     writeAudit(connection,
-               {QStringLiteral("updated"), QStringLiteral("company_defaults"), version.companyId, version.companyId,
+               {QStringLiteral("updated"), QStringLiteral("company_defaults"), version.companyId,
+                version.companyId,
                 QStringLiteral("Statutory rates updated. Effective: ") + toIsoLocal(version.effectiveDate)});
     transaction.commit();
     emit changed();

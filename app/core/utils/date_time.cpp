@@ -165,9 +165,13 @@ QString toIsoLocal(const QDateTime& dateTime) {
     return dateTime.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
-QString toIsoLocal(const QDate& date) { return toIsoLocal(QDateTime(date, QTime(0, 0))); }
+QString toIsoLocal(const QDate& date) {
+    return toIsoLocal(QDateTime(date, QTime(0, 0)));
+}
 
-QString formatDisplayDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString formatDisplayDate(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QString formatDisplayDateTime(const QDateTime& dateTime) {
     return dateTime.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));

@@ -26,6 +26,8 @@ QString groupedNumber(double value, int decimals) {
     return (negative ? QStringLiteral("-") : QString()) + whole + fraction;
 }
 
-QString formatMoney(double value) { return QStringLiteral("£") + groupedNumber(value, 2); }
+QString formatMoney(double value) {
+    return QStringLiteral("£") + groupedNumber(value, 2);
+}
 
 } // namespace vexlow

@@ -1,7 +1,7 @@
 #include "features/employees/add_employee_form.h"
 
-#include "core/utils/number_format.h"
 #include "core/models/stored_codes.h"
+#include "core/utils/number_format.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/employment/employee_save_service.h"
 #include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
-#include "core/employment/employee_save_service.h"
 
 #include <QList>
 #include <QString>

@@ -118,7 +118,8 @@ void AddEmployeeScreen::initialise(std::optional<qint64> employeeId) {
 void AddEmployeeScreen::loadForEditing(qint64 employeeId, std::optional<qint64> activeCompanyId) {
     std::optional<EmployeeEditTarget> target;
     try {
-        target = add_employee_queries::loadEmployeeEditTarget(m_context.database(), employeeId, activeCompanyId);
+        target =
+            add_employee_queries::loadEmployeeEditTarget(m_context.database(), employeeId, activeCompanyId);
     } catch (const std::exception& error) {
         qWarning() << "Could not read employee" << employeeId << error.what();
     }
@@ -135,8 +136,8 @@ void AddEmployeeScreen::loadForEditing(qint64 employeeId, std::optional<qint64> 
 }
 
 QWidget* AddEmployeeScreen::titleBar() const {
-    auto* header = new PageHeader(m_editing ? QStringLiteral("Edit Employee") : QStringLiteral("Add Employee"),
-                                  PageHeader::Look::Band);
+    auto* header = new PageHeader(
+        m_editing ? QStringLiteral("Edit Employee") : QStringLiteral("Add Employee"), PageHeader::Look::Band);
     header->titleLabel()->setObjectName(QStringLiteral("page-title"));
     return header;
 }

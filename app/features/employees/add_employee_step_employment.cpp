@@ -93,8 +93,7 @@ QWidget* AddEmployeeStepEmployment::roleGroup(const QList<Company>& companies) {
 
 QWidget* AddEmployeeStepEmployment::payGroup() {
     EmployeeDraft& draft = m_binder.draft();
-    VxDropdown* payType =
-        m_binder.choice(&EmployeeDraft::payType, "pay_type", kPayTypes, codes::kPayHourly);
+    VxDropdown* payType = m_binder.choice(&EmployeeDraft::payType, "pay_type", kPayTypes, codes::kPayHourly);
     connect(payType, &VxDropdown::valueChosen, this, &AddEmployeeStepEmployment::refreshVisibility);
     VxDropdown* payPeriod =
         m_binder.choice(&EmployeeDraft::payPeriod, "pay_period", kPayPeriods, codes::kPeriodMonthly);

@@ -1,9 +1,9 @@
 #include "features/employees/add_employee_step_review.h"
 
 #include "core/models/company.h"
+#include "core/models/stored_codes.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
-#include "core/models/stored_codes.h"
 #include "shared/controls/plain_text.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/models/company.h"
 #include "core/employment/employee_save_service.h"
+#include "core/models/company.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "features/employees/employee_detail_actions.h"
 
+#include "core/employment/employment_history_service.h"
 #include "core/errors.h"
 #include "core/files/document_store.h"
-#include "core/employment/employment_history_service.h"
 #include "core/utils/date_time.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/historical_record_dialog.h"
@@ -126,7 +126,8 @@ void EmployeeDetailActions::uploadDocument(qint64 employeeId) {
         return;
     }
     try {
-        recordStoredCopy(m_context, employeeId, DocumentStore::store(DocumentOwner::Employee, employeeId, chosen));
+        recordStoredCopy(m_context, employeeId,
+                         DocumentStore::store(DocumentOwner::Employee, employeeId, chosen));
     } catch (const std::exception& error) {
         notify(QStringLiteral("Upload failed: ") + errorMessage(error));
         return;

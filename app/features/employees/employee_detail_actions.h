@@ -17,7 +17,6 @@ struct EmployeeDocument;
 // the window's notice bar and reloads the screen after a change.
 class EmployeeDetailActions {
 public:
-
     // Returns the chosen file, or an empty text when the user cancelled; throws when no picker opens.
     using FilePicker = std::function<QString(QWidget* parent)>;
 

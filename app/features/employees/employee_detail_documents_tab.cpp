@@ -57,8 +57,9 @@ QWidget* documentsList(const QList<EmployeeDocument>& documents, DocumentDelegat
         return QList<QRect>{DocumentDelegate::openButtonRect(cell)};
     });
     cards->setDefaultButton(0);
-    QObject::connect(cards, &CardList::buttonPressed, view,
-                     [open = std::move(open)](const QModelIndex& index, int /*button*/) { open(documentAt(index)); });
+    QObject::connect(
+        cards, &CardList::buttonPressed, view,
+        [open = std::move(open)](const QModelIndex& index, int /*button*/) { open(documentAt(index)); });
     return view;
 }
 

@@ -1,5 +1,6 @@
 #include "features/employees/employee_detail_employment_tab.h"
 
+#include "core/models/stored_codes.h"
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
 #include "features/employees/employee_detail_history_table.h"
@@ -10,7 +11,6 @@
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
-#include "core/models/stored_codes.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,9 +29,8 @@ QString date(const QDateTime& value) {
 }
 
 QString holidayText(const EmploymentRecord& record) {
-    const QString method = record.holidayCalcMethod == codes::kHolidayFixedDays
-                               ? QStringLiteral("fixed days")
-                               : QStringLiteral("12.07%");
+    const QString method = record.holidayCalcMethod == codes::kHolidayFixedDays ? QStringLiteral("fixed days")
+                                                                                : QStringLiteral("12.07%");
     return shortestDecimal(record.holidayEntitlement) + QStringLiteral(" days (") + method + QLatin1Char(')');
 }
 

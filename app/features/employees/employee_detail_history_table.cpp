@@ -166,12 +166,12 @@ QTableView* historyTable(const QList<EmploymentRecord>& history, HistoryActionsD
     new ColumnShares(view, {2, 2, 1.5, 1.5, 1.5, ColumnWidth::fixed(HistoryActionsDelegate::kColumnWidth)});
     auto* cards = new CardList(view, &HistoryActionsDelegate::buttonRects, HistoryTableModel::Actions);
     cards->setDefaultButton(0);
-    QObject::connect(cards, &CardList::buttonPressed, view,
-                     [model, edit = std::move(edit), remove = std::move(remove)](const QModelIndex& index,
-                                                                                  int button) {
-                         const EmploymentRecord record = model->recordAt(index.row());
-                         button == 0 ? edit(record) : remove(record);
-                     });
+    QObject::connect(
+        cards, &CardList::buttonPressed, view,
+        [model, edit = std::move(edit), remove = std::move(remove)](const QModelIndex& index, int button) {
+            const EmploymentRecord record = model->recordAt(index.row());
+            button == 0 ? edit(record) : remove(record);
+        });
     const int rows = int(qMin<qsizetype>(history.size(), kMostVisibleRows));
     view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
                          rows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());

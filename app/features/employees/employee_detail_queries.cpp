@@ -1,12 +1,12 @@
 #include "features/employees/employee_detail_queries.h"
 
+#include "core/costing/labour_cost_calculator.h"
 #include "core/database/audit_writer.h"
+#include "core/employment/current_employment.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
-#include "core/employment/current_employment.h"
 #include "core/sickness/ssp_reporting_service.h"
 #include "core/utils/date_time.h"
-#include "core/costing/labour_cost_calculator.h"
 
 #include <QDebug>
 
@@ -38,7 +38,6 @@ QList<EmploymentRecord> historyAt(SqliteConnection& connection, qint64 employeeI
         history.append(EmploymentRecord::fromMap(row));
     return history;
 }
-
 
 QList<AuditLogEntry> auditEntries(SqliteConnection& connection, qint64 employeeId) {
     QList<AuditLogEntry> entries;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/costing/labour_cost_breakdown.h"
 #include "core/database/sqlite_connection.h"
+#include "core/files/document_store.h"
 #include "core/models/audit_log_entry.h"
 #include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
-#include "core/files/document_store.h"
-#include "core/costing/labour_cost_breakdown.h"
 #include "core/models/stored_codes.h"
 
 #include <QDateTime>
@@ -71,8 +71,8 @@ struct DetailRequest {
 namespace vexlow::employee_detail_queries {
 
 // None when there is no such employee.
-std::optional<employee_detail::EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection,
-                                                                  const employee_detail::DetailRequest& request);
+std::optional<employee_detail::EmployeeDetail>
+loadEmployeeDetail(SqliteConnection& connection, const employee_detail::DetailRequest& request);
 
 // Notes carry no audit row; `companyId` is none when no company is active.
 void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,

@@ -61,8 +61,7 @@ const QStringList& EmployeeDetailScreen::tabTitles() {
 EmployeeDetailScreen::EmployeeDetailScreen(const AppContext& context, qint64 employeeId, QWidget* parent)
     : QWidget(parent), m_context(context), m_employeeId(employeeId),
       m_actions(std::make_unique<EmployeeDetailActions>(context, this, [this] { reload(); })),
-      m_edit(new QPushButton(QStringLiteral("Edit"))),
-      m_views(new QStackedWidget) {
+      m_edit(new QPushButton(QStringLiteral("Edit"))), m_views(new QStackedWidget) {
     setObjectName(QStringLiteral("employee-detail-screen"));
     QWidget* loading = busyIndicator(QStringLiteral("detail-loading"));
     m_views->insertWidget(LoadingView, loading);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/models/stored_codes.h"
 #include "features/employees/employee_detail_actions.h"
 #include "features/employees/employee_detail_queries.h"
 #include "shared/app_context.h"
-#include "core/models/stored_codes.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/app_context.h"
 #include "core/models/stored_codes.h"
+#include "shared/app_context.h"
 
 #include <QString>
 #include <QWidget>

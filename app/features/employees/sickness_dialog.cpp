@@ -95,7 +95,8 @@ SicknessDialog::SicknessDialog(SqliteConnection& connection, qint64 employeeId, 
                                const std::optional<SicknessRecord>& stored, QWidget* parent)
     : DialogFrame({}, Look::Banded, parent), m_connection(connection), m_form(employeeId, companyId, stored) {
     setObjectName(QStringLiteral("sickness-dialog"));
-    setTitle(m_form.isEdit() ? QStringLiteral("Edit sickness & SSP") : QStringLiteral("Record sickness & SSP"));
+    setTitle(m_form.isEdit() ? QStringLiteral("Edit sickness & SSP")
+                             : QStringLiteral("Record sickness & SSP"));
     setFixedWidth(kDialogWidth);
 
     body()->setContentsMargins(0, 0, 0, 0);

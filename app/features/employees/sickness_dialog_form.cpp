@@ -1,9 +1,9 @@
 #include "features/employees/sickness_dialog_form.h"
 
 #include "core/errors.h"
+#include "core/models/stored_codes.h"
 #include "core/sickness/sickness_service.h"
 #include "core/utils/number_format.h"
-#include "core/models/stored_codes.h"
 
 #include <QStringList>
 #include <QTimeZone>

@@ -1,8 +1,8 @@
 #include "features/employees/sickness_list_model.h"
 
+#include "core/models/stored_codes.h"
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
-#include "core/models/stored_codes.h"
 
 namespace vexlow {
 namespace {

@@ -1,7 +1,7 @@
 #include "features/employees/sickness_tab.h"
 
-#include "core/state/app_state.h"
 #include "core/sickness/sickness_service.h"
+#include "core/state/app_state.h"
 #include "features/employees/sickness_card_delegate.h"
 #include "features/employees/sickness_dialog.h"
 #include "features/employees/sickness_list_model.h"
@@ -118,7 +118,8 @@ QWidget* SicknessTab::buildListPage() {
     });
     cards->setDefaultButton(int(SicknessCardDelegate::CardButton::Edit));
     connect(cards, &CardList::buttonPressed, this, [this](const QModelIndex& index, int button) {
-        // Queued: the dialogs run their own event loop, which must not start inside the view's event handling.
+        // Queued: the dialogs run their own event loop, which must not start inside the view's event
+        // handling.
         QMetaObject::invokeMethod(
             this,
             [this, record = m_model->recordAt(index.row()), button] {
@@ -201,11 +202,12 @@ void SicknessTab::deleteRecord(const SicknessRecord& record) {
                                  QStringLiteral("Delete")))
         return;
     try {
-        SicknessService::deleteRecord(m_context.database(), record.id.value_or(0),
-                                      m_employeeId, *m_companyId);
+        SicknessService::deleteRecord(m_context.database(), record.id.value_or(0), m_employeeId,
+                                      *m_companyId);
     } catch (const std::exception& error) {
         qWarning() << "Deleting a sickness record failed:" << error.what();
-        NoticeBar::of(this)->show(QStringLiteral("Could not delete sickness record."), NoticeBar::kStandardMs);
+        NoticeBar::of(this)->show(QStringLiteral("Could not delete sickness record."),
+                                  NoticeBar::kStandardMs);
         // The list may be out of date, for example when the record was already removed.
         reload();
         return;

@@ -1,8 +1,8 @@
 #include "features/settings/about_tab.h"
 
 #include "core/build_config.h"
-#include "core/state/app_state.h"
 #include "core/demo_data/demo_data_service.h"
+#include "core/state/app_state.h"
 #include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
 #include "platform/platform_services.h"

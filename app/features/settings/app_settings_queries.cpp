@@ -37,11 +37,10 @@ std::optional<AppSettingsRow> readAppSettings(SqliteConnection& connection) {
 }
 
 void writeAppSetting(SqliteConnection& connection, AppSetting setting, const QVariant& value) {
-    connection.execute(
-        QStringLiteral("UPDATE app_settings SET %1 = ?, updated_at = ? "
-                       "WHERE id = (SELECT id FROM app_settings ORDER BY id LIMIT 1)")
-            .arg(columnOf(setting)),
-        {value, toIsoLocal(QDateTime::currentDateTime())});
+    connection.execute(QStringLiteral("UPDATE app_settings SET %1 = ?, updated_at = ? "
+                                      "WHERE id = (SELECT id FROM app_settings ORDER BY id LIMIT 1)")
+                           .arg(columnOf(setting)),
+                       {value, toIsoLocal(QDateTime::currentDateTime())});
 }
 
 } // namespace vexlow::app_settings_queries

@@ -135,7 +135,8 @@ void AppSettingsTab::write(AppSetting setting, const QVariant& value) {
 
 void AppSettingsTab::setMasking(bool mask) {
     try {
-        app_settings_queries::writeAppSetting(m_context.database(), AppSetting::MaskSensitiveData, mask ? 1 : 0);
+        app_settings_queries::writeAppSetting(m_context.database(), AppSetting::MaskSensitiveData,
+                                              mask ? 1 : 0);
         m_context.state.setMaskSensitiveData(mask);
     } catch (const std::exception& error) {
         qWarning() << "Saving the masking setting failed:" << error.what();

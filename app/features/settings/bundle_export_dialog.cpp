@@ -1,7 +1,7 @@
 #include "features/settings/bundle_export_dialog.h"
 
-#include "core/errors.h"
 #include "core/bundle/bundle_service.h"
+#include "core/errors.h"
 #include "features/settings/bundle_company_check_model.h"
 #include "shared/controls/background_task.h"
 #include "shared/controls/form_row.h"

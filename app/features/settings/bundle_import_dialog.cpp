@@ -1,7 +1,7 @@
 #include "features/settings/bundle_import_dialog.h"
 
-#include "core/errors.h"
 #include "core/bundle/bundle_service.h"
+#include "core/errors.h"
 #include "features/settings/bundle_preview_table.h"
 #include "shared/controls/background_task.h"
 #include "shared/controls/busy_button.h"

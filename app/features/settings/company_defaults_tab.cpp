@@ -1,8 +1,8 @@
 #include "features/settings/company_defaults_tab.h"
 
+#include "core/models/stored_codes.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/vx_dropdown.h"
-#include "core/models/stored_codes.h"
 
 #include <QLabel>
 

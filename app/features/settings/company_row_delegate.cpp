@@ -1,7 +1,7 @@
 #include "features/settings/company_row_delegate.h"
 
-#include "shared/controls/status_badge.h"
 #include "features/settings/company_list_model.h"
+#include "shared/controls/status_badge.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 

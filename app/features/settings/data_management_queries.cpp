@@ -19,7 +19,8 @@ QList<CompanyChoice> exportableCompanies(SqliteConnection& connection) {
 }
 
 void deleteCompany(SqliteConnection& connection, qint64 companyId) {
-    connection.execute(QStringLiteral("DELETE FROM companies WHERE id = ?"), {QVariant::fromValue(companyId)});
+    connection.execute(QStringLiteral("DELETE FROM companies WHERE id = ?"),
+                       {QVariant::fromValue(companyId)});
 }
 
 } // namespace vexlow::data_management_queries

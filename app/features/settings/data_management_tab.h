@@ -17,7 +17,6 @@ class DataManagementTab final : public QWidget {
     Q_OBJECT
 
 public:
-
     explicit DataManagementTab(const AppContext& context, QWidget* parent = nullptr);
 
     // Every file dialog of the tab and of the bundle dialogs it opens goes through these.

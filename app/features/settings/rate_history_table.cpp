@@ -1,9 +1,9 @@
 #include "features/settings/rate_history_table.h"
 
 #include "core/utils/date_time.h"
+#include "features/settings/settings_form.h"
 #include "shared/controls/read_only_table.h"
 #include "shared/controls/status_badge.h"
-#include "features/settings/settings_form.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>

@@ -58,11 +58,10 @@ void ReportSettingsTab::refresh() {
 
 QWidget* ReportSettingsTab::buildPage(const Company& company) {
     return scrollingGroupColumn({
-        new FieldGroup(
-            QStringLiteral("Report Branding"),
-            {settingsRow(QStringLiteral("Company name on reports"),
-                         valueLabel(QStringLiteral("report-company-name"), company.displayName())),
-             logoRow(company)}),
+        new FieldGroup(QStringLiteral("Report Branding"),
+                       {settingsRow(QStringLiteral("Company name on reports"),
+                                    valueLabel(QStringLiteral("report-company-name"), company.displayName())),
+                        logoRow(company)}),
         new FieldGroup(QStringLiteral("Defaults"),
                        {settingsRow(QStringLiteral("Paper size"),
                                     valueLabel(QStringLiteral("paper-size"), QStringLiteral("A4"))),

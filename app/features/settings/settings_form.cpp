@@ -62,7 +62,8 @@ VxTextField* numberEditor(const NumberField& field, const CompanyDefaults& versi
     const QString text = editableText(version.*field.member);
     VxTextField* editor = nullptr;
     if (editsAsCurrency(field.format)) {
-        // Stored amounts may carry more decimals than can be typed; an untouched field saves them as they are.
+        // Stored amounts may carry more decimals than can be typed; an untouched field saves them as they
+        // are.
         auto* currency = new VxCurrencyField;
         currency->setStoredText(text);
         editor = currency;

@@ -5,8 +5,12 @@
 
 namespace vexlow::settings_pages {
 
-QWidget* createSettings(SettingsTab tab, const AppContext& context) { return new SettingsScreen(context, tab); }
+QWidget* createSettings(SettingsTab tab, const AppContext& context) {
+    return new SettingsScreen(context, tab);
+}
 
-QWidget* createAddCompany(const AppContext& context) { return new AddCompanyScreen(context); }
+QWidget* createAddCompany(const AppContext& context) {
+    return new AddCompanyScreen(context);
+}
 
 } // namespace vexlow::settings_pages

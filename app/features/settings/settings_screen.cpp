@@ -30,8 +30,8 @@ std::optional<qint64> activeCompanyId(const AppState& state) {
 
 SettingsScreen::SettingsScreen(const AppContext& context, SettingsTab initialTab,
                                SettingsTabFactory createTab, QWidget* parent)
-    : QWidget(parent), m_context(context), m_createTab(std::move(createTab)),
-      m_pages(new QStackedWidget), m_tabBar(new VxSolidTabBar(tabLabels())) {
+    : QWidget(parent), m_context(context), m_createTab(std::move(createTab)), m_pages(new QStackedWidget),
+      m_tabBar(new VxSolidTabBar(tabLabels())) {
     setObjectName(QStringLiteral("settings-screen"));
 
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,14 @@
 namespace vexlow {
 
 // The tabs the settings page can open on.
-enum class SettingsTab { CompanyDefaults, StatutoryRates, Companies, DataManagement, AppSettings, ReportSettings, About };
+enum class SettingsTab {
+    CompanyDefaults,
+    StatutoryRates,
+    Companies,
+    DataManagement,
+    AppSettings,
+    ReportSettings,
+    About
+};
 
 } // namespace vexlow

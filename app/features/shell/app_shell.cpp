@@ -26,8 +26,9 @@ QString screenIdentity(int index, const std::optional<qint64>& companyId) {
 } // namespace
 
 AppShell::AppShell(const AppContext& context, int initialIndex, QWidget* parent)
-    : QWidget(parent), m_context(context), m_titleBar(new TitleBar(this)), m_sidebar(new Sidebar(context.state, this)),
-      m_statusBar(new StatusBar({}, this)), m_screenArea(new QWidget(this)), m_selectedIndex(initialIndex) {
+    : QWidget(parent), m_context(context), m_titleBar(new TitleBar(this)),
+      m_sidebar(new Sidebar(context.state, this)), m_statusBar(new StatusBar({}, this)),
+      m_screenArea(new QWidget(this)), m_selectedIndex(initialIndex) {
     setObjectName(QStringLiteral("app-shell"));
     auto* divider = new QFrame(this);
     divider->setFixedWidth(1);

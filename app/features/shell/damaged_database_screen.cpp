@@ -59,16 +59,18 @@ DamagedDatabaseScreen::DamagedDatabaseScreen(const AppContext& context, const Da
     icon->setPixmap(icons::warning().pixmap(40, 40));
     auto* heading = new QHBoxLayout;
     heading->addWidget(icon, 0, Qt::AlignTop);
-    heading->addWidget(textLabel(
-        QStringLiteral("Vexlow found its data file but could not open it. The file may have been damaged, "
-                       "for example by a disk fault or a file-sync tool. Vexlow has not changed or deleted "
-                       "it: your data is still in that file."),
-        AppTheme::TextStyle::Body, column), 1);
+    heading->addWidget(
+        textLabel(QStringLiteral(
+                      "Vexlow found its data file but could not open it. The file may have been damaged, "
+                      "for example by a disk fault or a file-sync tool. Vexlow has not changed or deleted "
+                      "it: your data is still in that file."),
+                  AppTheme::TextStyle::Body, column),
+        1);
     layout->addLayout(heading);
     layout->addWidget(factsPanel(failure));
     layout->addSpacing(8);
-    layout->addWidget(textLabel(QStringLiteral("What would you like to do?"), AppTheme::TextStyle::HeadlineSmall,
-                                column));
+    layout->addWidget(
+        textLabel(QStringLiteral("What would you like to do?"), AppTheme::TextStyle::HeadlineSmall, column));
 
     auto* choices = new QGridLayout;
     choices->setColumnStretch(1, 1);
@@ -95,14 +97,15 @@ DamagedDatabaseScreen::DamagedDatabaseScreen(const AppContext& context, const Da
                        "repaired."),
         AppTheme::ButtonKind::Outlined);
     QPushButton* startEmpty = addChoice(
-        QStringLiteral("Start with an Empty Database"), icons::addLarge(), QStringLiteral("damaged-db-start-empty"),
+        QStringLiteral("Start with an Empty Database"), icons::addLarge(),
+        QStringLiteral("damaged-db-start-empty"),
         QStringLiteral("The damaged file is kept in the same folder, renamed to \"%1.damaged-\" followed by "
                        "today's date and time, and Vexlow starts again with no data.")
             .arg(QFileInfo(m_databasePath).fileName()),
         AppTheme::ButtonKind::Outlined);
-    QPushButton* quit = addChoice(QStringLiteral("Quit Vexlow"), QIcon(), QStringLiteral("damaged-db-quit"),
-                                  QStringLiteral("Leave everything as it is for now."),
-                                  AppTheme::ButtonKind::Outlined);
+    QPushButton* quit =
+        addChoice(QStringLiteral("Quit Vexlow"), QIcon(), QStringLiteral("damaged-db-quit"),
+                  QStringLiteral("Leave everything as it is for now."), AppTheme::ButtonKind::Outlined);
     layout->addLayout(choices);
 
     m_error = textLabel(QString(), AppTheme::TextStyle::Body, column);
@@ -118,7 +121,8 @@ DamagedDatabaseScreen::DamagedDatabaseScreen(const AppContext& context, const Da
     row->addStretch();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new PageHeader(QStringLiteral("Your data file could not be opened"), PageHeader::Look::Band));
+    outer->addWidget(
+        new PageHeader(QStringLiteral("Your data file could not be opened"), PageHeader::Look::Band));
     outer->addStretch();
     outer->addLayout(row);
     outer->addStretch();
@@ -140,8 +144,9 @@ void DamagedDatabaseScreen::restoreFromBackup() {
         showError(QStringLiteral("Restore failed: ") + errorMessage(error));
         return;
     }
-    reload(safetyCopy.isEmpty() ? QStringLiteral("Data restored.")
-                                : QStringLiteral("Data restored. The damaged file was kept as %1").arg(safetyCopy));
+    reload(safetyCopy.isEmpty()
+               ? QStringLiteral("Data restored.")
+               : QStringLiteral("Data restored. The damaged file was kept as %1").arg(safetyCopy));
 }
 
 void DamagedDatabaseScreen::openDataFolder() {

@@ -18,7 +18,8 @@ class DamagedDatabaseScreen final : public QWidget {
     Q_DISABLE_COPY_MOVE(DamagedDatabaseScreen)
 
 public:
-    DamagedDatabaseScreen(const AppContext& context, const DatabaseOpenError& failure, QWidget* parent = nullptr);
+    DamagedDatabaseScreen(const AppContext& context, const DatabaseOpenError& failure,
+                          QWidget* parent = nullptr);
 
     // Tests answer the file dialog themselves.
     void setOpenFileChooser(OpenFileChooser chooser) { m_chooseOpenFile = std::move(chooser); }

@@ -146,8 +146,9 @@ void FirstRunScreen::loadDemoData() {
         if (!alive)
             return;
         setLoading(false);
-        NoticeBar::of(this)->show(
-            QStringLiteral("Failed to load demo data: ") + QString::fromUtf8(error.what()), NoticeBar::kStandardMs);
+        NoticeBar::of(this)->show(QStringLiteral("Failed to load demo data: ") +
+                                      QString::fromUtf8(error.what()),
+                                  NoticeBar::kStandardMs);
     }
 }
 

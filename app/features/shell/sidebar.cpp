@@ -23,7 +23,8 @@ QFrame* greyLine(QWidget* parent) {
 
 } // namespace
 
-Sidebar::Sidebar(AppState& state, QWidget* parent) : QWidget(parent), m_selector(new CompanySelector(state, this)) {
+Sidebar::Sidebar(AppState& state, QWidget* parent)
+    : QWidget(parent), m_selector(new CompanySelector(state, this)) {
     setObjectName(QStringLiteral("sidebar"));
     setFixedWidth(180);
 
@@ -52,7 +53,8 @@ Sidebar::Sidebar(AppState& state, QWidget* parent) : QWidget(parent), m_selector
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
 
     auto* settings = new SidebarItem(icons::settings(), QStringLiteral("Settings"), this);
     connect(settings, &SidebarItem::clicked, this, &Sidebar::settingsChosen);
@@ -73,8 +75,12 @@ void Sidebar::setSelectedIndex(int index) {
         entry->setSelected(m_indexed.indexOf(entry) == index);
 }
 
-void Sidebar::refreshCompanies() { m_selector->refresh(); }
+void Sidebar::refreshCompanies() {
+    m_selector->refresh();
+}
 
-void Sidebar::paintEvent(QPaintEvent* /*event*/) { QPainter(this).fillRect(rect(), QColor(AppTheme::kFrameGrey)); }
+void Sidebar::paintEvent(QPaintEvent* /*event*/) {
+    QPainter(this).fillRect(rect(), QColor(AppTheme::kFrameGrey));
+}
 
 } // namespace vexlow

@@ -22,7 +22,9 @@ void SidebarItem::setSelected(bool selected) {
     update();
 }
 
-QSize SidebarItem::sizeHint() const { return {180, 28}; }
+QSize SidebarItem::sizeHint() const {
+    return {180, 28};
+}
 
 void SidebarItem::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);

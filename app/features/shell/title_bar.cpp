@@ -15,7 +15,8 @@ namespace {
 QLabel* bandLabel(const QString& text, int pixelSize, bool bold, int alpha, QWidget* parent) {
     auto* label = plainLabel(text, parent);
     label->setFont(AppTheme::uiFont(pixelSize, bold));
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, %1); background: transparent;").arg(alpha));
+    label->setStyleSheet(
+        QStringLiteral("color: rgba(255, 255, 255, %1); background: transparent;").arg(alpha));
     return label;
 }
 
@@ -43,7 +44,9 @@ void TitleBar::setCompanyName(const QString& name) {
     m_company->setText(name.isEmpty() ? QString() : QStringLiteral(" — ") + name);
 }
 
-QString TitleBar::companyText() const { return m_company->text(); }
+QString TitleBar::companyText() const {
+    return m_company->text();
+}
 
 void TitleBar::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);

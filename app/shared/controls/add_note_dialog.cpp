@@ -62,7 +62,8 @@ std::optional<QString> showAddNoteDialog(QWidget* context) {
     QObject::connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
                      text, [text] { fitToLines(text); });
     dialog.body()->addWidget(text);
-    dialog.addButtons(QStringLiteral("Save Note"), AppTheme::ButtonKind::Filled, DialogFrame::DefaultButton::Cancel);
+    dialog.addButtons(QStringLiteral("Save Note"), AppTheme::ButtonKind::Filled,
+                      DialogFrame::DefaultButton::Cancel);
     dialog.cancelButton()->setObjectName(QStringLiteral("note-cancel"));
     dialog.primaryButton()->setObjectName(QStringLiteral("note-save"));
 

@@ -24,8 +24,8 @@ bool showConfirmDeleteDialog(QWidget* context, const QString& title, const QStri
     AppTheme::setTextStyle(body, AppTheme::TextStyle::Body);
     dialog.body()->addWidget(body);
     // Enter presses the focused button; starting on "Cancel" keeps a stray Enter harmless.
-    dialog.addButtons(confirmText.isEmpty() ? QStringLiteral("Delete") : confirmText, AppTheme::ButtonKind::Danger,
-                      DialogFrame::DefaultButton::Cancel);
+    dialog.addButtons(confirmText.isEmpty() ? QStringLiteral("Delete") : confirmText,
+                      AppTheme::ButtonKind::Danger, DialogFrame::DefaultButton::Cancel);
     dialog.cancelButton()->setObjectName(QStringLiteral("confirm-cancel"));
     dialog.primaryButton()->setObjectName(QStringLiteral("confirm-delete"));
     QObject::connect(&dialog, &DialogFrame::primaryRequested, &dialog, &QDialog::accept);

@@ -43,7 +43,8 @@ public:
     // Between the title and the buttons.
     QVBoxLayout* body() const { return m_bodyLayout; }
     // "Cancel" (named "dialog-cancel") and the primary button (named "dialog-primary").
-    void addButtons(const QString& primaryLabel, AppTheme::ButtonKind primaryKind = AppTheme::ButtonKind::Filled,
+    void addButtons(const QString& primaryLabel,
+                    AppTheme::ButtonKind primaryKind = AppTheme::ButtonKind::Filled,
                     DefaultButton defaultButton = DefaultButton::Primary);
     QPushButton* cancelButton() const { return m_cancel; }
     BusyButton* primaryButton() const { return m_primary; }

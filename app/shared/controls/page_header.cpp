@@ -41,8 +41,9 @@ QAbstractButton* PageHeader::addBackButton() {
         back->setIcon(QIcon(icons::tinted(icons::arrowLeft(), kArrowSize, Qt::white)));
         back->setToolTip(QStringLiteral("Back"));
     } else {
-        auto* button = new QPushButton(QIcon(icons::tinted(icons::arrowLeft(), kArrowSize, QColor(AppTheme::kBrandBlue))),
-                                       QStringLiteral("Back"));
+        auto* button = new QPushButton(
+            QIcon(icons::tinted(icons::arrowLeft(), kArrowSize, QColor(AppTheme::kBrandBlue))),
+            QStringLiteral("Back"));
         AppTheme::setButtonKind(button, AppTheme::ButtonKind::Text);
         back = button;
     }

@@ -28,7 +28,8 @@ ColumnWidth ColumnWidth::fixed(int columnPixels) {
     return width;
 }
 
-ColumnShares::ColumnShares(QTableView* view, QList<ColumnWidth> columns, int remainderColumn, bool atLeastTitle)
+ColumnShares::ColumnShares(QTableView* view, QList<ColumnWidth> columns, int remainderColumn,
+                           bool atLeastTitle)
     : QObject(view), m_view(view), m_columns(std::move(columns)), m_remainderColumn(remainderColumn),
       m_atLeastTitle(atLeastTitle) {
     if (m_remainderColumn < 0) {

@@ -12,8 +12,9 @@
 namespace vexlow {
 
 VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit), m_clearAction(new QAction(QIcon(icons::tinted(icons::close(), 16, QColor(AppTheme::kSecondaryText))),
-                                  QString(), this)) {
+    : QWidget(parent), m_edit(new QLineEdit),
+      m_clearAction(new QAction(QIcon(icons::tinted(icons::close(), 16, QColor(AppTheme::kSecondaryText))),
+                                QString(), this)) {
     m_edit->setReadOnly(true);
     m_edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
     m_edit->installEventFilter(this);

@@ -2,7 +2,9 @@
 
 namespace vexlow {
 
-PageStack::PageStack(QWidget* parent) : QStackedWidget(parent) { setObjectName(QStringLiteral("page-stack")); }
+PageStack::PageStack(QWidget* parent) : QStackedWidget(parent) {
+    setObjectName(QStringLiteral("page-stack"));
+}
 
 void PageStack::push(QWidget* page, std::function<void()> onClosed) {
     if (onClosed)

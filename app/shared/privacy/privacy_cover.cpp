@@ -1,11 +1,11 @@
 #include "shared/privacy/privacy_cover.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 

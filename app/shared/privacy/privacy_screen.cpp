@@ -183,9 +183,10 @@ bool PrivacyScreen::needsOwnCover(const QWidget* topLevel) const {
     if (!topLevel->isWindow() || topLevel == window() || !topLevel->isVisible() ||
         topLevel->windowType() == Qt::Popup || topLevel->windowType() == Qt::ToolTip)
         return false;
-    return std::none_of(m_windowCovers.begin(), m_windowCovers.end(), [topLevel](const CoveredWindow& covered) {
-        return covered.cover && covered.cover->parentWidget() == topLevel;
-    });
+    return std::none_of(m_windowCovers.begin(), m_windowCovers.end(),
+                        [topLevel](const CoveredWindow& covered) {
+                            return covered.cover && covered.cover->parentWidget() == topLevel;
+                        });
 }
 
 void PrivacyScreen::coverWindow(QWidget* topLevel) {

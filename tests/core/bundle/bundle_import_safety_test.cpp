@@ -117,7 +117,8 @@ TEST_F(BundleImportSafetyTest, ABadPartFailsTheWholeImportWithNothingStored) {
         const qint64 companiesBefore = rowsIn("companies");
         const qint64 auditBefore = rowsIn("audit_log");
 
-        EXPECT_EQ(messageOf([&] { BundleService::importBundle(db(), document); }), QString::fromUtf8(c.message));
+        EXPECT_EQ(messageOf([&] { BundleService::importBundle(db(), document); }),
+                  QString::fromUtf8(c.message));
         EXPECT_EQ(rowsIn("companies"), companiesBefore);
         EXPECT_EQ(rowsIn("audit_log"), auditBefore);
     }

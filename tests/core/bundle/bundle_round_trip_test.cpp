@@ -1,8 +1,8 @@
 #include "bundle_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "core/bundle/bundle_document.h"
 #include "core/bundle/bundle_service.h"
+#include "core/database/database_helper.h"
 
 #include <QDateTime>
 

@@ -36,8 +36,8 @@ TEST_F(DamagedDatabaseTest, DamagedFileIsRenamedWithItsJournalAndANewEmptyDataba
     EXPECT_EQ(QFileInfo(kept).absolutePath(), dataFolder());
     EXPECT_EQ(fileBytes(kept), damaged);
     EXPECT_EQ(fileBytes(kept + QStringLiteral("-journal")), journal);
-    EXPECT_EQ(dataFolderFiles(),
-              (QStringList{QFileInfo(kept).fileName(), QFileInfo(kept).fileName() + QStringLiteral("-journal")}));
+    EXPECT_EQ(dataFolderFiles(), (QStringList{QFileInfo(kept).fileName(),
+                                              QFileInfo(kept).fileName() + QStringLiteral("-journal")}));
     EXPECT_EQ(database().userVersion(), 6);
     EXPECT_EQ(companyNames(database()), QStringList());
 }

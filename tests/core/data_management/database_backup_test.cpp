@@ -1,8 +1,8 @@
 #include "data_management_fixture.h"
 
+#include "core/data_management/database_backup.h"
 #include "core/database/database_helper.h"
 #include "core/errors.h"
-#include "core/data_management/database_backup.h"
 
 #include <QDir>
 #include <QFile>

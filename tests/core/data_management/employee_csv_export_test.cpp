@@ -1,7 +1,7 @@
 #include "data_management_fixture.h"
 
-#include "core/errors.h"
 #include "core/data_management/employee_csv_export.h"
+#include "core/errors.h"
 
 #include <QTemporaryDir>
 
@@ -58,8 +58,9 @@ protected:
     qint64 addEmployee(const char* first, const char* last, bool active = true) {
         db().execute(QStringLiteral("INSERT INTO employees (employee_number, first_name, last_name, "
                                     "ni_number, town, is_active) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {QStringLiteral("E%1").arg(++m_number), QString::fromUtf8(first), QString::fromUtf8(last),
-                      QStringLiteral("QQ12345%1C").arg(m_number), QStringLiteral("Leeds"), active ? 1 : 0});
+                     {QStringLiteral("E%1").arg(++m_number), QString::fromUtf8(first),
+                      QString::fromUtf8(last), QStringLiteral("QQ12345%1C").arg(m_number),
+                      QStringLiteral("Leeds"), active ? 1 : 0});
         return db().lastInsertId();
     }
     void addRecord(qint64 employee, qint64 company, const char* job, double rate, bool current = true,

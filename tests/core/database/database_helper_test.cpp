@@ -92,8 +92,9 @@ TEST_F(DatabaseHelperTest, OpenFailureSaysWhyAndWhereAndLeavesTheFileAlone) {
     } catch (const DatabaseOpenError& error) {
         EXPECT_EQ(error.reason(), DatabaseOpenError::Reason::NotADatabase);
         EXPECT_EQ(error.path(), databasePath());
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("The data file is damaged or is not a Vexlow database: file is not a database"));
+        EXPECT_EQ(
+            error.message(),
+            QStringLiteral("The data file is damaged or is not a Vexlow database: file is not a database"));
     }
     QFile file(databasePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -152,7 +153,8 @@ TEST_F(DatabaseHelperTest, AuditWriterWritesOneRowStampedWithLocalTime) {
     for (const Case& c : cases) {
         database.executeScript(QStringLiteral("DELETE FROM audit_log"));
         const QString before = toIsoLocal(QDateTime::currentDateTime());
-        writeAudit(database, {QStringLiteral("create"), QStringLiteral("employee"), 42, c.companyId, c.notes});
+        writeAudit(database,
+                   {QStringLiteral("create"), QStringLiteral("employee"), 42, c.companyId, c.notes});
         const QString after = toIsoLocal(QDateTime::currentDateTime());
 
         const Rows rows = database.query(QStringLiteral("SELECT * FROM audit_log"));

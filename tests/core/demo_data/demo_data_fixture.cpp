@@ -1,6 +1,5 @@
 #include "demo_data_fixture.h"
 
-
 #include <QStringList>
 
 namespace vexlow::test {
@@ -44,8 +43,8 @@ qint64 DemoDataFixture::addProject(qint64 companyId, const QString& name) {
 
 qint64 DemoDataFixture::idByColumn(const char* table, const char* column, const QString& value) {
     return count(QStringLiteral("SELECT id FROM %1 WHERE %2 = ?")
-                      .arg(QString::fromUtf8(table), QString::fromUtf8(column)),
-                  {value});
+                     .arg(QString::fromUtf8(table), QString::fromUtf8(column)),
+                 {value});
 }
 
 QList<qint64> storedIds(const QVariant& value) {

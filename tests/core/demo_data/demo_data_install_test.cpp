@@ -1,7 +1,7 @@
 #include "demo_data_fixture.h"
 
-#include "core/errors.h"
 #include "core/demo_data/demo_data_service.h"
+#include "core/errors.h"
 
 #include <QStringList>
 
@@ -157,7 +157,7 @@ TEST_F(DemoDataInstallTest, EmploymentRecordsFollowTheRole) {
             << birth.toStdString();
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employment_records WHERE is_apprentice = 1 "
-                                    "AND start_date <> '2024-09-01T00:00:00.000'")),
+                                   "AND start_date <> '2024-09-01T00:00:00.000'")),
               0);
 }
 
@@ -189,11 +189,11 @@ TEST_F(DemoDataInstallTest, SubcontractorsAreLinkedToTheirCompaniesOnTheirTerms)
     }
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM subcontractors WHERE entity_type = 'sole_trader' "
-                                    "AND (first_name IS NULL OR last_name IS NULL)")),
+                                   "AND (first_name IS NULL OR last_name IS NULL)")),
               0);
     EXPECT_EQ(
         count(QStringLiteral("SELECT COUNT(*) FROM subcontractors WHERE entity_type = 'limited_company' "
-                              "AND (business_name IS NULL OR first_name IS NOT NULL)")),
+                             "AND (business_name IS NULL OR first_name IS NOT NULL)")),
         0);
 }
 
@@ -227,8 +227,8 @@ TEST_F(DemoDataInstallTest, ProjectsCarryTheirCompanysPrefixAndNumbering) {
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(
         count(QStringLiteral("SELECT COUNT(*) FROM projects WHERE status NOT IN ('completed', 'active') "
-                              "OR client_name IS NULL OR quoted_value IS NULL OR start_date IS NULL "
-                              "OR expected_end_date < start_date")),
+                             "OR client_name IS NULL OR quoted_value IS NULL OR start_date IS NULL "
+                             "OR expected_end_date < start_date")),
         0);
 }
 

@@ -1,7 +1,7 @@
 #include "demo_data_fixture.h"
 
-#include "core/errors.h"
 #include "core/demo_data/demo_data_service.h"
+#include "core/errors.h"
 
 namespace vexlow::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "history_fixture.h"
 
-#include "core/errors.h"
 #include "core/employment/employment_history_service.h"
+#include "core/errors.h"
 
 #include <functional>
 

@@ -52,7 +52,8 @@ TEST(RowReaderTest, TheCursorReadsEveryStoredValueAsTheMapDoes) {
     const std::pair<const char*, Reader> readers[] = {
         {"requireText", [&](const rows::Source& row) { return rows::requireText(row, column); }},
         {"optionalText", [&](const rows::Source& row) { return orNone(rows::optionalText(row, column)); }},
-        {"requireNumber", [&](const rows::Source& row) { return QString::number(rows::requireNumber(row, column)); }},
+        {"requireNumber",
+         [&](const rows::Source& row) { return QString::number(rows::requireNumber(row, column)); }},
         {"optionalNumber",
          [&](const rows::Source& row) {
              const std::optional<double> number = rows::optionalNumber(row, column);
@@ -75,11 +76,20 @@ TEST(RowReaderTest, TheCursorReadsEveryStoredValueAsTheMapDoes) {
     };
     // SQL literals in every storage class, and a statement without the column at all.
     const char* const selects[] = {
-        "1 AS value",          "0 AS value",       "2 AS value",
-        "-7 AS value",         "1.0 AS value",     "12.5 AS value",
-        "'abc' AS value",      "'' AS value",      "'2025-06-01' AS value",
-        "'2025-06-01 09:30:00' AS value", "'2025-06-01T09:30:00.123456+01:00' AS value",
-        "'2025-02-30' AS value", "NULL AS value",   "x'0001' AS value",
+        "1 AS value",
+        "0 AS value",
+        "2 AS value",
+        "-7 AS value",
+        "1.0 AS value",
+        "12.5 AS value",
+        "'abc' AS value",
+        "'' AS value",
+        "'2025-06-01' AS value",
+        "'2025-06-01 09:30:00' AS value",
+        "'2025-06-01T09:30:00.123456+01:00' AS value",
+        "'2025-02-30' AS value",
+        "NULL AS value",
+        "x'0001' AS value",
         "1 AS other",
     };
     SqliteConnection connection = SqliteConnection::open(QStringLiteral(":memory:"));
@@ -92,7 +102,8 @@ TEST(RowReaderTest, TheCursorReadsEveryStoredValueAsTheMapDoes) {
             const QString fromMap = outcomeOf(read, map);
             EXPECT_EQ(outcomeOf(read, cursor), fromMap) << name << " of " << select;
             if (fromMap.startsWith(QStringLiteral("error"))) {
-                EXPECT_TRUE(fromMap.startsWith(QStringLiteral("error: Column value: "))) << fromMap.toStdString();
+                EXPECT_TRUE(fromMap.startsWith(QStringLiteral("error: Column value: ")))
+                    << fromMap.toStdString();
             }
         }
     }
@@ -101,15 +112,18 @@ TEST(RowReaderTest, TheCursorReadsEveryStoredValueAsTheMapDoes) {
 // The row stored twice in a table without column types, so that SQLite keeps each value's own kind.
 void storeTwice(SqliteConnection& connection, const Row& row) {
     const QStringList columns = row.keys();
-    connection.executeScript(QStringLiteral("CREATE TABLE stored (%1)").arg(columns.join(QStringLiteral(", "))));
-    const QString insert = QStringLiteral("INSERT INTO stored VALUES (%1)")
-                               .arg(QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    connection.executeScript(
+        QStringLiteral("CREATE TABLE stored (%1)").arg(columns.join(QStringLiteral(", "))));
+    const QString insert =
+        QStringLiteral("INSERT INTO stored VALUES (%1)")
+            .arg(QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     connection.execute(insert, row.values());
     connection.execute(insert, row.values());
 }
 
 // Every row of the table read by the cursor and by the map, written back out for comparison.
-template <typename Record> void expectSameRecords(const Row& row, const std::function<Row(const Record&)>& written) {
+template <typename Record>
+void expectSameRecords(const Row& row, const std::function<Row(const Record&)>& written) {
     SqliteConnection connection = SqliteConnection::open(QStringLiteral(":memory:"));
     storeTwice(connection, row);
     const QString sql = QStringLiteral("SELECT * FROM stored");
@@ -129,7 +143,8 @@ Row withoutUpdatedAt(Row row) {
 
 TEST(RowReaderTest, RecordsReadFromTheCursorEqualThoseReadFromTheMap) {
     expectSameRecords<Employee>(employeeRow(), [](const Employee& e) { return withoutUpdatedAt(e.toMap()); });
-    expectSameRecords<EmploymentRecord>(employmentRecordRow(), [](const EmploymentRecord& r) { return r.toMap(); });
+    expectSameRecords<EmploymentRecord>(employmentRecordRow(),
+                                        [](const EmploymentRecord& r) { return r.toMap(); });
 
     SicknessRecord sickness;
     sickness.employeeId = 3;

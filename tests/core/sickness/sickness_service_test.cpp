@@ -29,9 +29,10 @@ class SicknessServiceTest : public test::DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        db().executeScript(QStringLiteral("INSERT INTO companies (id, name) VALUES (1, 'Alder'), (2, 'Birch');"
-                                          "INSERT INTO employees (id, first_name, last_name) VALUES "
-                                          "(10, 'Ann', 'Ames'), (20, 'Ben', 'Best');"));
+        db().executeScript(
+            QStringLiteral("INSERT INTO companies (id, name) VALUES (1, 'Alder'), (2, 'Birch');"
+                           "INSERT INTO employees (id, first_name, last_name) VALUES "
+                           "(10, 'Ann', 'Ames'), (20, 'Ben', 'Best');"));
     }
 
     // Ann's absence at Alder on Monday to Friday, every working day chosen, standard basis, no amount yet.
@@ -57,8 +58,9 @@ protected:
 
     // The employee's sickness rows exactly as stored, in the order the list gives them.
     static Rows storedRows() {
-        return db().query(QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = 10 AND company_id = 1 "
-                                         "ORDER BY start_date DESC, id DESC"));
+        return db().query(
+            QStringLiteral("SELECT * FROM employee_sickness WHERE employee_id = 10 AND company_id = 1 "
+                           "ORDER BY start_date DESC, id DESC"));
     }
 
     static Rows auditRows() {
@@ -141,7 +143,8 @@ TEST_F(SicknessServiceTest, SaveRefusesEachBrokenRuleWithItsMessageAndWritesNoth
     for (const auto& c : cases) {
         SicknessRecord record = weekEstimate();
         c.change(record);
-        EXPECT_EQ(messageOf<InvalidArgumentError>([&] { SicknessService::save(db(), record); }), text(c.message))
+        EXPECT_EQ(messageOf<InvalidArgumentError>([&] { SicknessService::save(db(), record); }),
+                  text(c.message))
             << c.name;
     }
     EXPECT_EQ(rowsIn("employee_sickness"), 0);
@@ -226,7 +229,8 @@ TEST_F(SicknessServiceTest, OverlapIsTestedPerEmployeeAndCompanyOnInclusiveDates
         SicknessRecord record = weekEstimate(c.start, c.end);
         record.employeeId = c.employeeId;
         record.companyId = c.companyId;
-        EXPECT_EQ(messageOf<StateError>([&] { SicknessService::save(db(), record); }), text(c.message)) << c.name;
+        EXPECT_EQ(messageOf<StateError>([&] { SicknessService::save(db(), record); }), text(c.message))
+            << c.name;
         db().execute(QStringLiteral("DELETE FROM employee_sickness WHERE id <> ?"), {existing});
     }
 }
@@ -261,9 +265,9 @@ TEST_F(SicknessServiceTest, UpdateAndDeleteAreScopedByEmployeeAndCompany) {
         moved.employeeId = s.employeeId;
         moved.companyId = s.companyId;
         EXPECT_EQ(messageOf<StateError>([&] { SicknessService::save(db(), moved); }), text(kGone));
-        EXPECT_EQ(
-            messageOf<StateError>([&] { SicknessService::deleteRecord(db(), id, s.employeeId, s.companyId); }),
-            text(kGone));
+        EXPECT_EQ(messageOf<StateError>(
+                      [&] { SicknessService::deleteRecord(db(), id, s.employeeId, s.companyId); }),
+                  text(kGone));
     }
     EXPECT_EQ(storedRows(), before);
     EXPECT_EQ(rowsIn("audit_log"), 1);

@@ -143,8 +143,9 @@ protected:
     }
 
     LabourCostBreakdown adjust(const EmploymentRecord& current, const QDate& from, const QDate& to) {
-        return Service::adjustEmployee(db(), false, m_companyId, annualBreakdown(), current, standardDefaults(),
-                                       m_employeeId, {midnight(from), midnight(to), false, 1});
+        return Service::adjustEmployee(db(), false, m_companyId, annualBreakdown(), current,
+                                       standardDefaults(), m_employeeId,
+                                       {midnight(from), midnight(to), false, 1});
     }
 
     static Sickness paid(const QList<QDate>& days, double amount) {

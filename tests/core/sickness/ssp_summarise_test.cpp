@@ -128,8 +128,8 @@ TEST(SspSummariseTest, EstimatesAreKeptApartFromPaidSsp) {
     noDays.sspDays = QList<QDate>{};
 
     const SspReportTotals totals =
-        Service::summarise({record(paid), record(estimate), record(noDays)},
-                           midnight(QDate(2026, 4, 6)), midnight(QDate(2027, 4, 5)));
+        Service::summarise({record(paid), record(estimate), record(noDays)}, midnight(QDate(2026, 4, 6)),
+                           midnight(QDate(2027, 4, 5)));
     EXPECT_DOUBLE_EQ(totals.paid, 49.30);
     EXPECT_EQ(totals.paidDays, 2);
     EXPECT_DOUBLE_EQ(totals.estimated, 73.95);
@@ -139,9 +139,8 @@ TEST(SspSummariseTest, EstimatesAreKeptApartFromPaidSsp) {
 
 TEST(SspSummariseTest, PeriodIsComparedByCalendarDateAndMustNotBeReversed) {
     const Sickness day = paidOn({QDate(2026, 5, 4)}, 24.65);
-    const SspReportTotals sameDay =
-        Service::summarise({record(day)}, QDateTime(QDate(2026, 5, 4), QTime(18, 0)),
-                           QDateTime(QDate(2026, 5, 4), QTime(7, 0)));
+    const SspReportTotals sameDay = Service::summarise(
+        {record(day)}, QDateTime(QDate(2026, 5, 4), QTime(18, 0)), QDateTime(QDate(2026, 5, 4), QTime(7, 0)));
     EXPECT_DOUBLE_EQ(sameDay.paid, 24.65);
 
     try {

@@ -43,7 +43,8 @@ protected:
     }
 
     void deactivate(qint64 id) {
-        db().execute(QStringLiteral("UPDATE companies SET is_active = 0 WHERE id = ?"), {QVariant::fromValue(id)});
+        db().execute(QStringLiteral("UPDATE companies SET is_active = 0 WHERE id = ?"),
+                     {QVariant::fromValue(id)});
     }
 
     // A database file SQLite cannot read; returns its path.
@@ -99,7 +100,8 @@ TEST_F(AppStateTest, AddCompanyWritesFirstDefaultsVersionAndAuditRow) {
     EXPECT_EQ(audit.first().value(QStringLiteral("entity_type")).toString(), QStringLiteral("company"));
     EXPECT_EQ(audit.first().value(QStringLiteral("entity_id")).toLongLong(), id);
     EXPECT_TRUE(audit.first().value(QStringLiteral("company_id")).isNull());
-    EXPECT_EQ(audit.first().value(QStringLiteral("notes")).toString(), QStringLiteral("Company created: Bramble & Sons"));
+    EXPECT_EQ(audit.first().value(QStringLiteral("notes")).toString(),
+              QStringLiteral("Company created: Bramble & Sons"));
 }
 
 TEST_F(AppStateTest, DefaultsInForceAreTheGreatestEffectiveDateEvenInTheFuture) {
@@ -114,11 +116,14 @@ TEST_F(AppStateTest, DefaultsInForceAreTheGreatestEffectiveDateEvenInTheFuture) 
     ASSERT_EQ(history.size(), 2);
     EXPECT_GT(history.first().effectiveDate, history.last().effectiveDate);
     EXPECT_FALSE(state.getCompanyDefaults(id + 100).has_value());
-    const Rows audit = db().query(QStringLiteral("SELECT notes, company_id FROM audit_log WHERE entity_type = "
-                                                 "'company_defaults'"));
+    const Rows audit =
+        db().query(QStringLiteral("SELECT notes, company_id FROM audit_log WHERE entity_type = "
+                                  "'company_defaults'"));
     ASSERT_EQ(audit.size(), 1);
-    EXPECT_TRUE(audit.first().value(QStringLiteral("notes")).toString().startsWith(
-        QStringLiteral("Statutory rates updated. Effective: ")));
+    EXPECT_TRUE(audit.first()
+                    .value(QStringLiteral("notes"))
+                    .toString()
+                    .startsWith(QStringLiteral("Statutory rates updated. Effective: ")));
     EXPECT_EQ(audit.first().value(QStringLiteral("company_id")).toLongLong(), id);
 }
 
@@ -135,7 +140,8 @@ TEST_F(AppStateTest, UpdateCompanyKeepsItActiveWithNewValues) {
 TEST_F(AppStateTest, MaskingFollowsTheSettingsRow) {
     const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, true}};
     for (const auto& [stored, expected] : cases) {
-        db().execute(QStringLiteral("UPDATE app_settings SET mask_sensitive_data = ?, theme = 'system'"), {stored});
+        db().execute(QStringLiteral("UPDATE app_settings SET mask_sensitive_data = ?, theme = 'system'"),
+                     {stored});
         state.loadCompanies();
         EXPECT_EQ(state.maskSensitiveData(), expected) << stored;
         EXPECT_EQ(state.theme(), QStringLiteral("system"));
@@ -207,7 +213,8 @@ TEST_F(AppStateTest, SettingPrivacyTimeoutValidatesAndReportsRefusedWrites) {
 TEST_F(AppStateTest, RepeatedNavigationRequestsAllReachObserversWithoutStateChange) {
     QList<int> requests;
     int changes = 0;
-    QObject::connect(&state, &AppState::navigationRequested, &state, [&](int index) { requests.append(index); });
+    QObject::connect(&state, &AppState::navigationRequested, &state,
+                     [&](int index) { requests.append(index); });
     QObject::connect(&state, &AppState::changed, &state, [&] { ++changes; });
     state.requestNavigateToTab(2);
     state.requestNavigateToTab(2);

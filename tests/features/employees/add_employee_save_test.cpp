@@ -100,7 +100,8 @@ TEST_F(AddEmployeeSaveTest, SavingIsShownWhileTheChosenPhotoIsCopiedAndTheRowsCo
                                .constFirst()
                                .value(QStringLiteral("photo_path"))
                                .toString();
-    EXPECT_TRUE(stored.startsWith(PhotoStore::employeeDirectory(id) + QLatin1Char('/'))) << stored.toStdString();
+    EXPECT_TRUE(stored.startsWith(PhotoStore::employeeDirectory(id) + QLatin1Char('/')))
+        << stored.toStdString();
     EXPECT_TRUE(stored.endsWith(QStringLiteral("_me.png"))) << stored.toStdString();
     EXPECT_TRUE(QFile::exists(stored));
 }

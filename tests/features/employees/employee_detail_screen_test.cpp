@@ -25,9 +25,9 @@ TEST_F(EmployeeDetailScreenTest, ShowsTheDisplayNameAndTheEightTabsInOrder) {
                                QStringLiteral("Notes"),          QStringLiteral("Documents"),
                                QStringLiteral("Sickness & SSP"), QStringLiteral("Audit Log")};
     for (int index = 0; index < expected.size(); ++index)
-        EXPECT_EQ(
-            find<QAbstractButton>(QStringLiteral("solid-tab-%1").arg(index).toLatin1().constData())->accessibleName(),
-            expected[index]);
+        EXPECT_EQ(find<QAbstractButton>(QStringLiteral("solid-tab-%1").arg(index).toLatin1().constData())
+                      ->accessibleName(),
+                  expected[index]);
     EXPECT_EQ(m_screen->selectedTab(), EmployeeDetailScreen::Personal);
 }
 

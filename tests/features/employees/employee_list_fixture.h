@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/state/app_state.h"
 #include "core/costing/labour_cost_calculator.h"
+#include "core/state/app_state.h"
 #include "shared/app_context.h"
 #include "support/database_fixture.h"
 #include "support/widgets/fake_platform_services.h"

@@ -1,7 +1,7 @@
 #include "employee_list_fixture.h"
 
-#include "core/database/database_helper.h"
 #include "core/costing/labour_cost_calculator.h"
+#include "core/database/database_helper.h"
 #include "features/employees/employee_list_model.h"
 #include "features/employees/employee_list_queries.h"
 
@@ -180,8 +180,9 @@ TEST_F(EmployeeListQueriesTest, WithoutCompanyDefaultsEveryCostIsZero) {
 }
 
 TEST_F(EmployeeListQueriesTest, WithoutAnActiveCompanyNothingIsLoaded) {
-    EXPECT_FALSE(
-        employee_list_queries::loadActiveCompanyEmployees(context().database(), state, QStringLiteral("monthly")).has_value());
+    EXPECT_FALSE(employee_list_queries::loadActiveCompanyEmployees(context().database(), state,
+                                                                   QStringLiteral("monthly"))
+                     .has_value());
 }
 
 TEST_F(EmployeeListQueriesTest, ARecordThatCannotBeCostedIsListedWithoutACost) {

@@ -228,7 +228,8 @@ TEST_F(SicknessDialogFormTest, SaveWritesThroughTheServiceAndShowsItsMessagesUnc
     manualWithoutDays.setSspDayCount(0);
     manualWithoutDays.setAmountText(QStringLiteral("24.65"));
     manualWithoutDays.setConfirmed(true);
-    ASSERT_TRUE(manualWithoutDays.save(context().database())) << manualWithoutDays.errorMessage().toStdString();
+    ASSERT_TRUE(manualWithoutDays.save(context().database()))
+        << manualWithoutDays.errorMessage().toStdString();
     EXPECT_TRUE(storedRows().at(0).value(QStringLiteral("ssp_dates")).isNull()) << "no exact days recorded";
     EXPECT_EQ(storedRows().at(0).value(QStringLiteral("status")).toString(), Form::kPaid);
 }

@@ -17,7 +17,6 @@
 namespace vexlow::test {
 namespace {
 
-
 QDateTime utcDay(const QDate& date) {
     return QDateTime(date, QTime(0, 0), QTimeZone::utc());
 }

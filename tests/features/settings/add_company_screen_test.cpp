@@ -1,10 +1,10 @@
 #include "core/database/database_helper.h"
-#include "features/settings/add_company_screen.h"
 #include "core/files/company_logo.h"
 #include "core/files/file_store.h"
+#include "features/settings/add_company_screen.h"
 #include "settings_fixture.h"
-#include "support/widgets/modal_fixture.h"
 #include "shared/controls/vx_text_field.h"
+#include "support/widgets/modal_fixture.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -188,8 +188,7 @@ TEST_F(AddCompanyScreenTest, AMissingLogoFileShowsNoPreviewButCanBeChangedOrRemo
 TEST(CompanyLogoTest, UnsafeCharactersOfTheFileNameBecomeUnderscores) {
     EXPECT_EQ(file_store::sanitisedFileName(QStringLiteral("a\\b/c:d*e?f\"g<h>i|j.png")),
               QStringLiteral("a_b_c_d_e_f_g_h_i_j.png"));
-    EXPECT_EQ(file_store::sanitisedFileName(QStringLiteral("logo (1).JPG")),
-              QStringLiteral("logo (1).JPG"));
+    EXPECT_EQ(file_store::sanitisedFileName(QStringLiteral("logo (1).JPG")), QStringLiteral("logo (1).JPG"));
 }
 
 } // namespace

@@ -50,8 +50,9 @@ bool DataManagementFixture::waitUntilIdle(const BundleDialog* dialog) {
 
 int DataManagementFixture::countWhere(const QString& table, const QString& column, qint64 id) {
     // Test-only: `table` and `column` are always literals of the test.
-    return int(DatabaseFixture::count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column),
-                                      {QVariant::fromValue(id)}));
+    return int(
+        DatabaseFixture::count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column),
+                               {QVariant::fromValue(id)}));
 }
 
 } // namespace vexlow::test

@@ -1,5 +1,5 @@
-#include "core/database/database_helper.h"
 #include "core/data_management/employee_csv_export.h"
+#include "core/database/database_helper.h"
 #include "data_management_fixture.h"
 #include "features/settings/data_management_tab.h"
 #include "support/widgets/modal_fixture.h"

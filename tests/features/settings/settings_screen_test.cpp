@@ -37,8 +37,9 @@ TEST_F(SettingsScreenTest, OpensOnTheGivenTabWithTheTabsInTheirOrder) {
         SettingsScreen* screen = open(tab);
         EXPECT_EQ(screen->currentTab(), tab);
         EXPECT_EQ(screen->findChild<VxSolidTabBar*>()->currentIndex(), position);
-        EXPECT_EQ(screen->findChild<QPushButton*>(QStringLiteral("solid-tab-%1").arg(position))->accessibleName(),
-                  labels[position]);
+        EXPECT_EQ(
+            screen->findChild<QPushButton*>(QStringLiteral("solid-tab-%1").arg(position))->accessibleName(),
+            labels[position]);
         EXPECT_EQ(screen->title(), QStringLiteral("Settings — Active company: Acme Roofing"));
         click(QStringLiteral("settings-back"), screen);
         EXPECT_EQ(stack->currentWidget(), shell);

@@ -3,8 +3,8 @@
 #include "features/settings/settings_screen.h"
 #include "features/settings/statutory_rates_tab.h"
 #include "settings_fixture.h"
-#include "support/widgets/modal_fixture.h"
 #include "shared/controls/vx_text_field.h"
+#include "support/widgets/modal_fixture.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -176,7 +176,8 @@ TEST_F(DamagedDatabaseTest, StartingEmptyKeepsTheDamagedFileUnderADatedNameThenO
     QFile keptFile(kept.first());
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptFile.readAll(), damaged);
-    EXPECT_EQ(NoticeBar::of(root.get())->text(), QStringLiteral("The damaged file was kept as ") + kept.first());
+    EXPECT_EQ(NoticeBar::of(root.get())->text(),
+              QStringLiteral("The damaged file was kept as ") + kept.first());
 
     QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
     EXPECT_NE(page<AppShell>(), nullptr);
@@ -202,7 +203,8 @@ TEST_F(DamagedDatabaseTest, RestoringAValidBackupBringsTheDataBackAndRefusesAnyt
     screen->setOpenFileChooser([&](QWidget*, const QString&) { return chosen; });
     QTest::mouseClick(button("damaged-db-restore"), Qt::LeftButton);
     EXPECT_EQ(page<DamagedDatabaseScreen>(), screen);
-    EXPECT_EQ(labelText("damaged-db-error"), QStringLiteral("Restore failed: The file is not an SQLite database."));
+    EXPECT_EQ(labelText("damaged-db-error"),
+              QStringLiteral("Restore failed: The file is not an SQLite database."));
     QFile::remove(chosen);
 
     chosen = backup;

@@ -12,7 +12,8 @@ qint64 ShellFixture::addCompany(const QString& name, const QString& tradingName)
 }
 
 void ShellFixture::deactivate(qint64 companyId) {
-    db().execute(QStringLiteral("UPDATE companies SET is_active = 0 WHERE id = ?"), {QVariant::fromValue(companyId)});
+    db().execute(QStringLiteral("UPDATE companies SET is_active = 0 WHERE id = ?"),
+                 {QVariant::fromValue(companyId)});
     state.loadCompanies();
 }
 

@@ -26,10 +26,11 @@ protected:
         const qint64 companyId = addCompany(kCompanyName);
         db().execute(QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES (?, ?)"),
                      {kFirstName, kLastName});
-        db().execute(QStringLiteral("INSERT INTO employment_records (employee_id, company_id, job_title, pay_rate, "
-                                    "start_date, effective_date, is_current) VALUES (?, ?, '<b>Lead</b>', 15.0, "
-                                    "'2024-01-01', '2024-01-01', 1)"),
-                     {db().lastInsertId(), companyId});
+        db().execute(
+            QStringLiteral("INSERT INTO employment_records (employee_id, company_id, job_title, pay_rate, "
+                           "start_date, effective_date, is_current) VALUES (?, ?, '<b>Lead</b>', 15.0, "
+                           "'2024-01-01', '2024-01-01', 1)"),
+            {db().lastInsertId(), companyId});
         const QString bundle = m_dir.filePath(QStringLiteral("markup.vexlow"));
         BundleService::exportCompanies(db(), {companyId}, bundle, QStringLiteral("secret"));
 
@@ -38,7 +39,10 @@ protected:
         EXPECT_EQ(BundleService::importBundleFile(db(), bundle, QStringLiteral("secret")), 1);
         state.loadCompanies();
         state.selectCompany(state.companies().constFirst());
-        return db().query(QStringLiteral("SELECT id FROM employees")).constFirst().value(QStringLiteral("id"))
+        return db()
+            .query(QStringLiteral("SELECT id FROM employees"))
+            .constFirst()
+            .value(QStringLiteral("id"))
             .toLongLong();
     }
 
@@ -66,7 +70,8 @@ TEST_F(StoredMarkupTest, ImportedNamesShowAsStoredInTheShellAndOnTheEmployeePage
 
     EmployeeDetailScreen detail(context(), employeeId);
     detail.show();
-    ASSERT_TRUE(QTest::qWaitFor([&detail] { return detail.findChild<employee_detail::DetailRow*>() != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&detail] { return detail.findChild<employee_detail::DetailRow*>() != nullptr; }));
     const QString fullName = kFirstName + QLatin1Char(' ') + kLastName;
     expectShownAsStored(detail.findChild<QLabel*>(QStringLiteral("detail-title")), fullName);
     const employee_detail::DetailRow* fullNameRow = nullptr;

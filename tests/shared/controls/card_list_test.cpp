@@ -32,8 +32,9 @@ protected:
         view = new QListView;
         view->setModel(&model);
         cards = new CardList(view, twoButtons);
-        QObject::connect(cards, &CardList::rowActivated, view,
-                         [this](const QModelIndex& index) { fired.append(QStringLiteral("row %1").arg(index.row())); });
+        QObject::connect(cards, &CardList::rowActivated, view, [this](const QModelIndex& index) {
+            fired.append(QStringLiteral("row %1").arg(index.row()));
+        });
         QObject::connect(cards, &CardList::buttonPressed, view, [this](const QModelIndex& index, int button) {
             fired.append(QStringLiteral("row %1 button %2").arg(index.row()).arg(button));
         });
@@ -55,7 +56,9 @@ protected:
     QRect buttonRect(int row, int button) const {
         return twoButtons(view->visualRect(model.index(row, 0)), model.index(row, 0)).at(button);
     }
-    QWidget* frame() const { return view->viewport()->findChild<QWidget*>(QStringLiteral("card-list-focus")); }
+    QWidget* frame() const {
+        return view->viewport()->findChild<QWidget*>(QStringLiteral("card-list-focus"));
+    }
 
     QStringListModel model;
     QWidget window;
@@ -94,13 +97,21 @@ TEST_F(CardListTest, KeysActivateTheCurrentRowOrItsFramedButton) {
         {"Enter on the row", {Qt::Key_Return}, {QStringLiteral("row 0")}},
         {"Space on the row", {Qt::Key_Space}, {QStringLiteral("row 0")}},
         {"Down moves the current row", {Qt::Key_Down, Qt::Key_Enter}, {QStringLiteral("row 1")}},
-        {"Right frames the first button", {Qt::Key_Right, Qt::Key_Return}, {QStringLiteral("row 0 button 0")}},
-        {"Right again the second", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}, {QStringLiteral("row 0 button 1")}},
+        {"Right frames the first button",
+         {Qt::Key_Right, Qt::Key_Return},
+         {QStringLiteral("row 0 button 0")}},
+        {"Right again the second",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Space},
+         {QStringLiteral("row 0 button 1")}},
         {"past the last button back to the row",
          {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return},
          {QStringLiteral("row 0")}},
-        {"Left from the row to the last button", {Qt::Key_Left, Qt::Key_Return}, {QStringLiteral("row 0 button 1")}},
-        {"a new row starts on the row", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, {QStringLiteral("row 1")}},
+        {"Left from the row to the last button",
+         {Qt::Key_Left, Qt::Key_Return},
+         {QStringLiteral("row 0 button 1")}},
+        {"a new row starts on the row",
+         {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return},
+         {QStringLiteral("row 1")}},
         {"a row without buttons keeps the frame on the row",
          {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return},
          {QStringLiteral("row 2")}},

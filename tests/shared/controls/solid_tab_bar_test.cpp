@@ -61,7 +61,8 @@ TEST(VxSolidTabBar, LabelsShowAmpersandsAndLeaveRoomForTheBoldSelection) {
     VxSolidTabBar bar({QStringLiteral("Sickness & SSP"), QStringLiteral("Audit Log")});
     bar.show();
     QPushButton* sickness = tab(bar, 0);
-    EXPECT_TRUE(QKeySequence::mnemonic(sickness->text()).isEmpty()) << "the ampersand must not become a shortcut";
+    EXPECT_TRUE(QKeySequence::mnemonic(sickness->text()).isEmpty())
+        << "the ampersand must not become a shortcut";
     EXPECT_EQ(sickness->accessibleName(), QStringLiteral("Sickness & SSP"));
 
     QFont bold = sickness->font();

@@ -50,7 +50,8 @@ protected:
 
     // Shows a dialog the way open() (window-modal) or exec() (application-modal) shows it, with `typed`
     // entered in its `dialogField`.
-    void showDialog(QDialog* dialog, Qt::WindowModality modality, QLineEdit* dialogField, const QString& typed) {
+    void showDialog(QDialog* dialog, Qt::WindowModality modality, QLineEdit* dialogField,
+                    const QString& typed) {
         dialog->setWindowModality(modality);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -165,7 +166,7 @@ TEST_F(PrivacyScreenTest, NoKeyReachesADialogUnderTheCover) {
     auto* note = dialog->findChild<QLineEdit*>();
     bool shortcutFired = false;
     QObject::connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), dialog), &QShortcut::activated,
-            [&] { shortcutFired = true; });
+                     [&] { shortcutFired = true; });
     ASSERT_NO_FATAL_FAILURE(showDialog(dialog, Qt::WindowModal, note, QStringLiteral("half-typed note")));
     ASSERT_NO_FATAL_FAILURE(coverAndShowOpenOn(dialog));
 
@@ -190,7 +191,8 @@ TEST_F(PrivacyScreenTest, OpenOverADialogGivesBackItsTextAndFocus) {
     };
     QDialog* dialog = newPageDialog();
     auto* note = dialog->findChild<QLineEdit*>();
-    ASSERT_NO_FATAL_FAILURE(showDialog(dialog, Qt::ApplicationModal, note, QStringLiteral("half-typed note")));
+    ASSERT_NO_FATAL_FAILURE(
+        showDialog(dialog, Qt::ApplicationModal, note, QStringLiteral("half-typed note")));
     for (const auto& useOpen : ways) {
         ASSERT_NO_FATAL_FAILURE(coverAndShowOpenOn(dialog));
         useOpen(openButtonOn(dialog));
@@ -225,7 +227,8 @@ TEST_F(PrivacyScreenTest, AFileChooserIsCoveredAndOpensWithTheNameTyped) {
     chooser->setOption(QFileDialog::DontUseNativeDialog); // what the offscreen platform gives anyway
     auto* fileName = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(fileName, nullptr);
-    ASSERT_NO_FATAL_FAILURE(showDialog(chooser, Qt::ApplicationModal, fileName, QStringLiteral("payroll.csv")));
+    ASSERT_NO_FATAL_FAILURE(
+        showDialog(chooser, Qt::ApplicationModal, fileName, QStringLiteral("payroll.csv")));
     ASSERT_NO_FATAL_FAILURE(coverAndShowOpenOn(chooser));
     QTest::mouseClick(openButtonOn(chooser), Qt::LeftButton);
     EXPECT_FALSE(screen->isCovered());
