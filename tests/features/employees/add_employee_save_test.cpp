@@ -19,6 +19,15 @@ namespace {
 
 class AddEmployeeSaveTest : public AddEmployeeFixture {
 protected:
+    // The wizard on a page stack, as the application opens it; `closed` turns true when it closes itself.
+    AddEmployeeScreen* openOnStack(PageStack& stack, bool& closed) {
+        auto* screen = new AddEmployeeScreen(context());
+        stack.push(screen, [&closed] { closed = true; });
+        m_screen = screen;
+        stack.show();
+        waitUntilInitialised();
+        return screen;
+    }
     // Fills what a new employee at the active company needs, as a user would.
     void fillNewEmployee() {
         type("first_name", QStringLiteral("Ada"));
@@ -40,12 +49,8 @@ protected:
 TEST_F(AddEmployeeSaveTest, SavingANewEmployeeWritesEverythingAndClosesThePage) {
     addCompany(QStringLiteral("Acme Builders"));
     PageStack stack;
-    auto* screen = new AddEmployeeScreen(context());
     bool closed = false;
-    stack.push(screen, [&closed] { closed = true; });
-    m_screen = screen;
-    stack.show();
-    waitUntilInitialised();
+    openOnStack(stack, closed);
 
     fillNewEmployee();
     addBonusLine(QStringLiteral("250"));
@@ -66,12 +71,8 @@ TEST_F(AddEmployeeSaveTest, SavingANewEmployeeWritesEverythingAndClosesThePage) 
 TEST_F(AddEmployeeSaveTest, SavingIsShownWhileTheChosenPhotoIsCopiedAndTheRowsCommitAfterTheCopy) {
     addCompany(QStringLiteral("Acme Builders"));
     PageStack stack;
-    auto* screen = new AddEmployeeScreen(context());
     bool closed = false;
-    stack.push(screen, [&closed] { closed = true; });
-    m_screen = screen;
-    stack.show();
-    waitUntilInitialised();
+    AddEmployeeScreen* screen = openOnStack(stack, closed);
     QTemporaryDir files;
     const QString photo = files.filePath(QStringLiteral("me.png"));
     QImage(8, 10, QImage::Format_RGB32).save(photo);

@@ -3,11 +3,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace vexlow {
 namespace {
+
+// What a tooltip shows: Qt renders it as rich text whenever it looks like markup.
+QString shownToolTip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
 
 class NoticeBarTest : public ::testing::Test {
 protected:
@@ -70,6 +80,19 @@ TEST_F(NoticeBarTest, CutsALongMessageToTheBar) {
     EXPECT_EQ(bar->text(), longText);
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
     EXPECT_LE(label->sizeHint().width(), bar->width());
+}
+
+TEST_F(NoticeBarTest, StoredTextInAMessageShowsAsTypedInTheBarAndInTheTooltipOfTheCutMessage) {
+    NoticeBar* bar = NoticeBar::of(m_content);
+    auto* label = bar->findChild<QLabel*>(QStringLiteral("notice-text"));
+    for (const QString& name : {QStringLiteral("<b>Bold</b> Ltd"), QStringLiteral("Tom &lt;Tim&gt;"),
+                                QStringLiteral("Smith & Sons")}) {
+        const QString text = QStringLiteral("Could not open file: ") + name + QString(300, QLatin1Char('x'));
+        bar->show(text, 5000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(shownToolTip(label->toolTip()), text) << name.toStdString();
+    }
 }
 
 } // namespace
