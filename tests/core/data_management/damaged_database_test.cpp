@@ -38,8 +38,8 @@ TEST_F(DamagedDatabaseTest, DamagedFileIsRenamedWithItsJournalAndANewEmptyDataba
     EXPECT_EQ(fileBytes(kept + QStringLiteral("-journal")), journal);
     EXPECT_EQ(dataFolderFiles(), (QStringList{QFileInfo(kept).fileName(),
                                               QFileInfo(kept).fileName() + QStringLiteral("-journal")}));
-    EXPECT_EQ(database().userVersion(), 6);
-    EXPECT_EQ(companyNames(database()), QStringList());
+    EXPECT_EQ(db().userVersion(), 6);
+    EXPECT_EQ(companyNames(db()), QStringList());
 }
 
 TEST_F(DamagedDatabaseTest, AnEarlierKeptFileIsNeverOverwritten) {
