@@ -15,8 +15,8 @@ class AppState;
 namespace employee_list_queries {
 
 // The employees with a current record at the active company, costed for `period` under the
-// company's defaults in force today; none when no company with an id is active. A database
-// failure is logged and gives an empty list, as the list must always open.
+// company's defaults in force today; none when no company with an id is active. Database failures
+// pass through.
 std::optional<QList<EmployeeCostRow>>
 loadActiveCompanyEmployees(SqliteConnection& connection, const AppState& state, const QString& period);
 

@@ -1,5 +1,6 @@
 #include "features/employees/employee_list_screen.h"
 
+#include "core/errors.h"
 #include "core/models/stored_codes.h"
 #include "features/employees/employee_list_filter.h"
 #include "features/employees/employee_list_model.h"
@@ -11,6 +12,7 @@
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
 
+#include <QDebug>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -146,8 +148,15 @@ void EmployeeListScreen::choosePeriod(const QVariant& value) {
 }
 
 void EmployeeListScreen::reload() {
-    std::optional<QList<EmployeeCostRow>> rows =
-        employee_list_queries::loadActiveCompanyEmployees(m_context.database(), m_context.state, m_period);
+    std::optional<QList<EmployeeCostRow>> rows;
+    try {
+        rows = employee_list_queries::loadActiveCompanyEmployees(m_context.database(), m_context.state,
+                                                                 m_period);
+    } catch (const VexlowError& error) {
+        // Opening the file or reading it failed: the list still opens, empty.
+        qWarning() << "Employee list not loaded:" << error.message();
+        rows = QList<EmployeeCostRow>{};
+    }
     // Without an active company the rows stay as they were.
     if (rows)
         m_model->setRows(std::move(*rows));
