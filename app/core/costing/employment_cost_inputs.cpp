@@ -9,8 +9,11 @@ constexpr int kApprenticeReliefAge = 25;
 } // namespace
 
 AgeReliefs ageReliefs(const Employee& employee, const EmploymentRecord& record, const QDate& today) {
-    const std::optional<int> age = employee.age(today);
-    return {employee.isUnder21(today), record.isApprentice && age && *age < kApprenticeReliefAge};
+    return ageReliefs(employee.age(today), record);
+}
+
+AgeReliefs ageReliefs(const std::optional<int>& age, const EmploymentRecord& record) {
+    return {Employee::isUnder21Age(age), record.isApprentice && age && *age < kApprenticeReliefAge};
 }
 
 LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const CompanyDefaults& defaults,

@@ -17,6 +17,8 @@ struct AgeReliefs {
     bool isApprenticeUnder25 = false; // only for records marked as an apprenticeship
 };
 AgeReliefs ageReliefs(const Employee& employee, const EmploymentRecord& record, const QDate& today);
+// The same reliefs for an age already worked out (none when unknown).
+AgeReliefs ageReliefs(const std::optional<int>& age, const EmploymentRecord& record);
 
 // The calculator inputs of an employment record under the company's rates: the record's pay, hours,
 // holiday, pension, overtime (multiplier 1.5 when none), the five annual overheads and NI exemption.

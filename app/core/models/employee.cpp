@@ -88,15 +88,17 @@ QString Employee::fullAddress() const {
 std::optional<int> Employee::age(const QDate& today) const {
     if (!dateOfBirth)
         return std::nullopt;
-    const QDate born = dateOfBirth->date();
+    return ageOn(dateOfBirth->date(), today);
+}
+
+int Employee::ageOn(const QDate& born, const QDate& today) {
     const bool birthdayStillAhead =
         today.month() < born.month() || (today.month() == born.month() && today.day() < born.day());
     return today.year() - born.year() - (birthdayStillAhead ? 1 : 0);
 }
 
 bool Employee::isUnder21(const QDate& today) const {
-    const std::optional<int> years = age(today);
-    return years && *years <= 20;
+    return isUnder21Age(age(today));
 }
 
 } // namespace vexlow

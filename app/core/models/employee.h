@@ -48,6 +48,10 @@ struct Employee {
     QString fullAddress() const;
     // Completed years on `today`; none without a date of birth.
     std::optional<int> age(const QDate& today = QDate::currentDate()) const;
+    // Completed years on `today` of someone born on `born`.
+    static int ageOn(const QDate& born, const QDate& today);
+    // The under-21 rule for an age (false when unknown).
+    static bool isUnder21Age(const std::optional<int>& years) { return years && *years <= 20; }
     // False when the age is unknown.
     bool isUnder21(const QDate& today = QDate::currentDate()) const;
 };

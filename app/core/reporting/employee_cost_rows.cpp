@@ -34,14 +34,10 @@ double overheadOf(const rows::Source& row, const char* column) {
     return rows::optionalNumber(row, column).value_or(0);
 }
 
-// The person as far as the cost needs: a date of birth, where a missing or unreadable one gives no age.
-// Copied from one blank person, as making a new one reads the clock for its timestamps, which showed in large
-// lists.
-Employee personOf(const rows::Source& row) {
-    static const Employee blank;
-    Employee person = blank;
-    person.dateOfBirth = parseIsoDateTime(textOf(row, "date_of_birth"));
-    return person;
+// Completed years on `today`; a missing or unreadable date of birth gives no age.
+std::optional<int> ageOf(const rows::Source& row, const QDate& today) {
+    const std::optional<QDate> born = parseIsoCalendarDate(textOf(row, "date_of_birth"));
+    return born ? std::optional<int>(Employee::ageOn(*born, today)) : std::nullopt;
 }
 
 // The cost inputs of the current record, whose pay type the caller has read. Overtime is left at none: the
@@ -80,7 +76,7 @@ QString EmployeeCostRows::currentEmploymentsSql() {
 EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row,
                                           const std::optional<CompanyDefaults>& defaults,
                                           const QString& period, const QDate& today) {
-    const Employee person = personOf(row);
+    const std::optional<int> age = ageOf(row, today);
     EmployeeCostRow result;
     result.employeeId = rows::requireInteger(row, "id");
     result.firstName = textOf(row, "first_name");
@@ -88,7 +84,7 @@ EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row,
     result.jobTitle = textOf(row, "job_title");
     result.isActive = rows::readBool(row, "is_active");
     result.isApprentice = rows::readBool(row, "is_apprentice");
-    result.isUnder21 = person.isUnder21(today);
+    result.isUnder21 = Employee::isUnder21Age(age);
     result.payType = textOf(row, "pay_type");
     result.startDate = textOf(row, "start_date");
     try {
@@ -97,7 +93,7 @@ EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row,
         if (!defaults)
             return result;
         const LabourCostBreakdown annual = LabourCostCalculator::calculate(
-            employmentCostInputs(terms, *defaults, {}, ageReliefs(person, terms, today)));
+            employmentCostInputs(terms, *defaults, {}, ageReliefs(age, terms)));
         result.trueCostAnnual = annual.totalCost();
         result.trueCost = LabourCostCalculator::forPeriod(annual, period).totalCost();
     } catch (const VexlowError& error) {

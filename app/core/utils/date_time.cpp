@@ -161,6 +161,21 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
     return QDateTime(date, time, *zone).toLocalTime();
 }
 
+std::optional<QDate> parseIsoCalendarDate(const QString& text) {
+    const std::optional<IsoParts> parts = scanIso(QStringView(text).trimmed());
+    if (!parts)
+        return std::nullopt;
+    if (zoneOf(*parts)) {
+        const std::optional<QDateTime> local = parseIsoDateTime(text);
+        return local ? std::optional<QDate>(local->date()) : std::nullopt;
+    }
+    const QDate date(parts->year, parts->month, parts->day);
+    const QTime time(parts->hour, parts->minute, parts->second, parts->millisecond);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return date;
+}
+
 QString toIsoLocal(const QDateTime& dateTime) {
     return dateTime.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }

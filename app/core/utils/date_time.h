@@ -11,6 +11,9 @@ namespace vexlow {
 // Texts without a zone are local time except SQLite's space-separated form, which is UTC.
 // Zoned texts are returned converted to local time. None for anything else.
 std::optional<QDateTime> parseIsoDateTime(const QString& text);
+// The local calendar date of the same texts. A text without a zone names its local date as written, so
+// no local time is built for it: that looks up the time zone on every call, which showed in large lists.
+std::optional<QDate> parseIsoCalendarDate(const QString& text);
 
 // Local ISO-8601 text as the application writes it: "yyyy-MM-ddTHH:mm:ss.zzz".
 QString toIsoLocal(const QDateTime& dateTime);

@@ -48,6 +48,25 @@ TEST(DateTimeTest, ParsesEveryStoredForm) {
     }
 }
 
+TEST(DateTimeTest, CalendarDateIsTheLocalDateOfTheFullReading) {
+    const char* texts[] = {"1990-02-28",
+                           "1990-02-28T23:59:59.999",
+                           "1990-02-28 23:30:00",
+                           "1990-02-28T23:30:00Z",
+                           "1990-03-01T00:30:00+14:00",
+                           "2025-02-30",
+                           "2025-04-06T25:00:00",
+                           "not a date"};
+    for (const char* text : texts) {
+        const auto full = parseIsoDateTime(QString::fromLatin1(text));
+        const auto date = parseIsoCalendarDate(QString::fromLatin1(text));
+        ASSERT_EQ(full.has_value(), date.has_value()) << text;
+        if (full) {
+            EXPECT_EQ(*date, full->date()) << text;
+        }
+    }
+}
+
 TEST(DateTimeTest, WritesLocalIsoWithMillisecondsAndRoundTrips) {
     const QDateTime moment = local(2024, 4, 6, 9, 5, 7, 42);
     EXPECT_EQ(toIsoLocal(moment), QStringLiteral("2024-04-06T09:05:07.042"));
