@@ -3,6 +3,7 @@
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace vexlow {
@@ -40,6 +41,23 @@ void SidebarItem::paintEvent(QPaintEvent* /*event*/) {
     if (hasFocus()) {
         painter.setPen(QPen(ink, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void SidebarItem::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        return;
+    case Qt::Key_Down:
+        focusNextChild();
+        return;
+    case Qt::Key_Up:
+        focusPreviousChild();
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace vexlow {
 
-// One 28-pixel row of the sidebar: a 14-pixel icon and the label; highlighted when selected.
+// One 28-pixel row of the sidebar: a 14-pixel icon and the label; highlighted when selected. From the
+// keyboard, Up and Down move between the rows and Enter or Space opens one.
 class SidebarItem final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SidebarItem)
@@ -18,6 +19,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QIcon m_icon;

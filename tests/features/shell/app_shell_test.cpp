@@ -5,6 +5,7 @@
 #include "shell_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
 namespace vexlow::test {
@@ -55,6 +56,21 @@ TEST_F(AppShellTest, ChoosingAnotherCompanyRecreatesTheScreenAtTheSameIndex) {
     EXPECT_EQ(state.activeCompany()->id, first);
     EXPECT_EQ(shell->selectedIndex(), 1);
     EXPECT_EQ(screenName(), QStringLiteral("screen_1_%1").arg(first));
+}
+
+TEST_F(AppShellTest, SidebarIsUsableFromTheKeyboard) {
+    const qint64 id = addCompany(QStringLiteral("Acme"));
+    showShell();
+    QApplication::setActiveWindow(shell.get());
+    auto* dashboard = shell->findChild<QAbstractButton*>(QStringLiteral("sidebar-dashboard"));
+    dashboard->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // Companies
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // Employees
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("sidebar-employees"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(screenName(), QStringLiteral("screen_1_%1").arg(id));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("sidebar-companies"));
 }
 
 TEST_F(AppShellTest, TradingNameIsShownInTitleSelectorAndStatusBar) {
