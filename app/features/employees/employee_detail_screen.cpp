@@ -21,6 +21,7 @@
 #include "shared/theme/app_theme.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -161,6 +162,8 @@ void EmployeeDetailScreen::showDetail() {
     m_title->setText(detail.employee.displayName());
     m_edit->show();
     const int selected = m_selectedTab;
+    // The focused control goes with the tab it was on; the keyboard user is put back on that tab.
+    const bool focusWasInTabs = m_tabs->isAncestorOf(QApplication::focusWidget());
     {
         // Swapping pages moves the stack's current page; the user's choice is restored below.
         const QSignalBlocker blocker(m_tabBar);
@@ -189,6 +192,8 @@ void EmployeeDetailScreen::showDetail() {
     m_selectedTab = selected;
     m_tabBar->setCurrentIndex(selected);
     m_views->setCurrentIndex(DetailView);
+    if (focusWasInTabs)
+        m_tabBar->focusCurrent();
 }
 
 // The old page may be running the very callback that led here, so it is deleted later.

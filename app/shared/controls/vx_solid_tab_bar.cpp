@@ -74,6 +74,11 @@ void VxSolidTabBar::setCurrentIndex(int index) {
     emit currentChanged(index);
 }
 
+void VxSolidTabBar::focusCurrent() {
+    if (QAbstractButton* tab = m_buttons->button(m_current))
+        tab->setFocus();
+}
+
 void VxSolidTabBar::showCurrent(int index) {
     m_current = index;
     if (QAbstractButton* tab = m_buttons->button(index))

@@ -23,6 +23,8 @@ public:
     void setController(QStackedWidget* controller);
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
+    // Gives the keyboard focus to the selected tab.
+    void focusCurrent();
 
 signals:
     void currentChanged(int index);

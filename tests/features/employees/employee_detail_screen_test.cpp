@@ -3,6 +3,7 @@
 #include "shared/controls/vx_solid_tab_bar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -47,6 +48,17 @@ TEST_F(EmployeeDetailScreenTest, TheSelectedTabSurvivesReloadsFromOutsideAndFrom
     EXPECT_EQ(m_screen->costPeriod(), QStringLiteral("weekly"));
     EXPECT_EQ(find<VxSolidTabBar>("detail-tab-bar")->currentIndex(), EmployeeDetailScreen::CostSummary);
     EXPECT_EQ(find<QStackedWidget>("detail-tabs")->currentIndex(), EmployeeDetailScreen::CostSummary);
+}
+
+TEST_F(EmployeeDetailScreenTest, AKeyboardUserKeepsTheirPlaceWhenTheTabTheyWereOnIsRedrawn) {
+    openScreen();
+    QApplication::setActiveWindow(m_screen.get());
+    openTab(EmployeeDetailScreen::Documents);
+    find<QWidget>("upload-document")->setFocus();
+    m_screen->reload(); // as after a dialog opened from the tab has saved
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("solid-tab-5"));
 }
 
 TEST_F(EmployeeDetailScreenTest, EditAsksTheOpenerForTheWizardWithTheEmployeeId) {
