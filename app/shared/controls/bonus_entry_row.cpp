@@ -1,4 +1,4 @@
-#include "features/employees/add_employee_bonus_row.h"
+#include "shared/controls/bonus_entry_row.h"
 
 #include "core/models/stored_codes.h"
 #include "shared/controls/vx_currency_field.h"
@@ -23,17 +23,19 @@ const QList<VxDropdown::Item> kFrequencies{{codes::kBonusWeekly, QStringLiteral(
 
 } // namespace
 
-BonusEntryRow::BonusEntryRow(const BonusEntry& entry, QWidget* parent) : QWidget(parent), m_entry(entry) {
+BonusEntryRow::BonusEntryRow(const BonusEntry& entry, Density density, QWidget* parent)
+    : QWidget(parent), m_entry(entry) {
+    const bool compact = density == Density::Compact;
     auto* type = new VxDropdown(kTypes, entry.bonusType);
     type->setObjectName(QStringLiteral("bonus-type"));
-    type->setFixedWidth(100);
+    type->setFixedWidth(compact ? 86 : 100);
     auto* amount = new VxCurrencyField(entry.amountText);
     amount->setObjectName(QStringLiteral("bonus-amount"));
-    amount->setFieldWidth(110);
+    amount->setFieldWidth(compact ? 72 : 110);
     m_entry.amountText = amount->text();
     auto* frequency = new VxDropdown(kFrequencies, entry.bonusFrequency);
     frequency->setObjectName(QStringLiteral("bonus-frequency"));
-    frequency->setFixedWidth(120);
+    frequency->setFixedWidth(compact ? 100 : 120);
     auto* remove = new QToolButton;
     remove->setObjectName(QStringLiteral("bonus-remove"));
     remove->setIcon(icons::close());
