@@ -116,6 +116,8 @@ void CalculatorResults::replaceBody(QWidget* body) {
     delete m_body;
     m_body = body;
     m_bodyLayout->addWidget(m_body);
+    // At once, not when the layout's queued show comes round, so the result is there as soon as it is set.
+    m_body->show();
 }
 
 } // namespace vexlow
