@@ -4,6 +4,7 @@
 #include "shared/controls/vx_currency_field.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_icons.h"
+#include "shared/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -20,6 +21,8 @@ const QList<VxDropdown::Item> kFrequencies{{codes::kBonusWeekly, QStringLiteral(
                                            {codes::kBonusSixMonthly, QStringLiteral("Six monthly")},
                                            {codes::kBonusAnnual, QStringLiteral("Annual")},
                                            {codes::kBonusOneOff, QStringLiteral("One-off")}};
+
+constexpr int kRemoveIconSize = 14;
 
 } // namespace
 
@@ -38,7 +41,8 @@ BonusEntryRow::BonusEntryRow(const BonusEntry& entry, Density density, QWidget* 
     frequency->setFixedWidth(compact ? 100 : 120);
     auto* remove = new QToolButton;
     remove->setObjectName(QStringLiteral("bonus-remove"));
-    remove->setIcon(icons::close());
+    // The close glyph is white for dark bars; here it stands on the form's white.
+    remove->setIcon(QIcon(icons::tinted(icons::close(), kRemoveIconSize, QColor(AppTheme::kSecondaryText))));
     remove->setToolTip(QStringLiteral("Remove"));
 
     connect(type, &VxDropdown::valueChosen, this, [this](const QVariant& value) {
