@@ -1,7 +1,7 @@
 #include "features/employees/add_employee_step_bonuses.h"
 
-#include "features/employees/add_employee_bonus_row.h"
 #include "features/employees/add_employee_fields.h"
+#include "shared/controls/bonus_entry_row.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"

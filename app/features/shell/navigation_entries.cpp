@@ -1,5 +1,6 @@
 #include "features/shell/navigation_entries.h"
 
+#include "features/calculator/calculator_pages.h"
 #include "features/employees/employee_pages.h"
 #include "features/shell/screen_placeholder.h"
 #include "shared/theme/app_icons.h"
@@ -12,7 +13,7 @@ const QList<NavItem>& navigationEntries() {
         {icons::people, QStringLiteral("Employees"), 1, employee_pages::createScreen},
         {icons::engineering, QStringLiteral("Subcontractors"), 2, nullptr},
         {icons::projects, QStringLiteral("Projects"), 3, nullptr},
-        {icons::calculator, QStringLiteral("Quick Calculator"), 4, nullptr},
+        {icons::calculator, QStringLiteral("Quick Calculator"), 4, calculator_pages::createScreen},
         {icons::document, QStringLiteral("Reports"), 5, nullptr},
     };
     return entries;

@@ -1,7 +1,7 @@
 #include "add_employee_fixture.h"
 
 #include "core/files/photo_store.h"
-#include "features/employees/add_employee_bonus_row.h"
+#include "shared/controls/bonus_entry_row.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/navigation/page_stack.h"
 

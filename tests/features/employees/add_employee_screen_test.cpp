@@ -1,6 +1,6 @@
 #include "add_employee_fixture.h"
 
-#include "features/employees/add_employee_bonus_row.h"
+#include "shared/controls/bonus_entry_row.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"

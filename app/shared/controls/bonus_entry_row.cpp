@@ -1,9 +1,10 @@
-#include "features/employees/add_employee_bonus_row.h"
+#include "shared/controls/bonus_entry_row.h"
 
 #include "core/models/stored_codes.h"
 #include "shared/controls/vx_currency_field.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_icons.h"
+#include "shared/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -21,22 +22,27 @@ const QList<VxDropdown::Item> kFrequencies{{codes::kBonusWeekly, QStringLiteral(
                                            {codes::kBonusAnnual, QStringLiteral("Annual")},
                                            {codes::kBonusOneOff, QStringLiteral("One-off")}};
 
+constexpr int kRemoveIconSize = 14;
+
 } // namespace
 
-BonusEntryRow::BonusEntryRow(const BonusEntry& entry, QWidget* parent) : QWidget(parent), m_entry(entry) {
+BonusEntryRow::BonusEntryRow(const BonusEntry& entry, Density density, QWidget* parent)
+    : QWidget(parent), m_entry(entry) {
+    const bool compact = density == Density::Compact;
     auto* type = new VxDropdown(kTypes, entry.bonusType);
     type->setObjectName(QStringLiteral("bonus-type"));
-    type->setFixedWidth(100);
+    type->setFixedWidth(compact ? 86 : 100);
     auto* amount = new VxCurrencyField(entry.amountText);
     amount->setObjectName(QStringLiteral("bonus-amount"));
-    amount->setFieldWidth(110);
+    amount->setFieldWidth(compact ? 72 : 110);
     m_entry.amountText = amount->text();
     auto* frequency = new VxDropdown(kFrequencies, entry.bonusFrequency);
     frequency->setObjectName(QStringLiteral("bonus-frequency"));
-    frequency->setFixedWidth(120);
+    frequency->setFixedWidth(compact ? 100 : 120);
     auto* remove = new QToolButton;
     remove->setObjectName(QStringLiteral("bonus-remove"));
-    remove->setIcon(icons::close());
+    // The close glyph is white for dark bars; here it stands on the form's white.
+    remove->setIcon(QIcon(icons::tinted(icons::close(), kRemoveIconSize, QColor(AppTheme::kSecondaryText))));
     remove->setToolTip(QStringLiteral("Remove"));
 
     connect(type, &VxDropdown::valueChosen, this, [this](const QVariant& value) {

@@ -6,12 +6,16 @@
 
 namespace vexlow {
 
-// One bonus line of the wizard: type, amount and frequency, and a button that removes the line.
+// One bonus line as typed: type, amount and frequency, and a button that removes the line.
 class BonusEntryRow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BonusEntryRow(const BonusEntry& entry, QWidget* parent = nullptr);
+    // Compact rows fit a narrow form column.
+    enum class Density { Regular, Compact };
+
+    explicit BonusEntryRow(const BonusEntry& entry, Density density = Density::Regular,
+                           QWidget* parent = nullptr);
 
     const BonusEntry& entry() const { return m_entry; }
 

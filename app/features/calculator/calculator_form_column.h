@@ -1,0 +1,84 @@
+#pragma once
+
+#include "features/calculator/calculator_form.h"
+
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace vexlow {
+
+class VxDropdown;
+class VxTextField;
+
+// The left column of the Calculator tab: the "Reset" and "Save" toolbar over the scrolling form of six
+// groups. It keeps the form's texts as typed and shows or hides the rows that depend on them; what the
+// texts mean is the tab's business.
+class CalculatorFormColumn final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 380;
+
+    // `companyName` is shown beside "Use company defaults"; none when no company is active.
+    explicit CalculatorFormColumn(const std::optional<QString>& companyName, QWidget* parent = nullptr);
+
+    const CalculatorForm& form() const { return m_form; }
+    // Shows `form` in every field and rebuilds the bonus lines; emits nothing.
+    void setForm(const CalculatorForm& form);
+
+    bool usesCompanyDefaults() const;
+    // Sets the check box without asking for the defaults.
+    void setUsesCompanyDefaults(bool uses);
+    void setSaveEnabled(bool enabled);
+
+    // "Gaffer Build..." for a long name, "No company selected" without one.
+    static QString companyCaption(const std::optional<QString>& companyName);
+
+signals:
+    // An input changed in a way that changes the cost.
+    void formEdited();
+    // "Use company defaults" was ticked.
+    void defaultsRequested();
+    void resetRequested();
+    void saveRequested();
+
+private:
+    struct TextBinding {
+        VxTextField* field;
+        QString CalculatorForm::*member;
+        bool currency;
+    };
+    struct ChoiceBinding {
+        VxDropdown* dropdown;
+        QString CalculatorForm::*member;
+    };
+
+    QWidget* toolbar();
+    QWidget* formGroups(const std::optional<QString>& companyName);
+    QWidget* row(const QString& label, QWidget* control);
+    VxTextField* textField(const char* name, QString CalculatorForm::*member, bool currency);
+    VxDropdown* choice(const char* name, const QList<std::pair<QVariant, QString>>& items,
+                       QString CalculatorForm::*member);
+    QWidget* bonusGroupContent();
+    void rebuildBonusRows();
+    void updateVisibility();
+
+    CalculatorForm m_form;
+    QList<TextBinding> m_texts;
+    QList<ChoiceBinding> m_choices;
+    QPushButton* m_save = nullptr;
+    QCheckBox* m_useDefaults = nullptr;
+    QWidget* m_payPeriodRow = nullptr;
+    QWidget* m_multiplierRow = nullptr;
+    QWidget* m_entitlementRow = nullptr;
+    QWidget* m_pensionLowerRow = nullptr;
+    QWidget* m_pensionUpperRow = nullptr;
+    QVBoxLayout* m_bonusRows = nullptr;
+};
+
+} // namespace vexlow
