@@ -4,7 +4,8 @@
 
 namespace vexlow {
 
-std::optional<ReportRenderer> prepareReport(SqliteConnection&, int, const ReportConfig&, const ReportContext&) {
+std::optional<ReportRenderer> prepareReport(SqliteConnection&, int, const ReportConfig&,
+                                            const ReportContext&) {
     throw StateError(QStringLiteral("Reports are not available yet"));
 }
 

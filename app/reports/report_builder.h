@@ -28,7 +28,7 @@ struct ReportContext {
 // Gathers the data of catalogue entry `reportId` (on the thread that owns the connection) and returns
 // the renderer of its document, or none when the document has nothing to show. Throws on a failure
 // while reading.
-std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int reportId, const ReportConfig& config,
-                                            const ReportContext& context);
+std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int reportId,
+                                            const ReportConfig& config, const ReportContext& context);
 
 } // namespace vexlow
