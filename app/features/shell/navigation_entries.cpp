@@ -1,6 +1,7 @@
 #include "features/shell/navigation_entries.h"
 
 #include "features/employees/employee_pages.h"
+#include "features/reports/reports_pages.h"
 #include "features/shell/screen_placeholder.h"
 #include "shared/theme/app_icons.h"
 
@@ -13,7 +14,7 @@ const QList<NavItem>& navigationEntries() {
         {icons::engineering, QStringLiteral("Subcontractors"), 2, nullptr},
         {icons::projects, QStringLiteral("Projects"), 3, nullptr},
         {icons::calculator, QStringLiteral("Quick Calculator"), 4, nullptr},
-        {icons::document, QStringLiteral("Reports"), 5, nullptr},
+        {icons::document, QStringLiteral("Reports"), 5, reports_pages::createScreen},
     };
     return entries;
 }
