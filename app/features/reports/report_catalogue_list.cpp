@@ -143,7 +143,7 @@ ReportCatalogueList::ReportCatalogueList(QWidget* parent) : QListView(parent) {
     setUniformItemSizes(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setMouseTracking(true);
+    viewport()->setCursor(Qt::PointingHandCursor);
     // No buttons in the rows: the helper gives the list its Tab and focus-frame behaviour, and Enter or
     // Space chooses the current entry.
     auto* keys = new CardList(this, [](const QRect&, const QModelIndex&) { return QList<QRect>{}; });
