@@ -310,8 +310,12 @@ TEST_F(ReportsScreenTest, GeneratingTellsEachOutcome) {
                     .hasMatch())
         << dialogs[0].second.toStdString();
 
-    QTest::mouseClick(noticeBar()->findChild<QPushButton*>(QStringLiteral("notice-open")), Qt::LeftButton);
+    auto* open = noticeBar()->findChild<QPushButton*>(QStringLiteral("notice-open"));
+    QTest::mouseClick(open, Qt::LeftButton);
     EXPECT_EQ(platform.requests, QStringList{chosen + QStringLiteral(".pdf")});
+    platform.nextResult = PlatformResult::failure(QStringLiteral("No application for PDF files"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(notice(), QStringLiteral("Could not open the report: No application for PDF files"));
 }
 
 TEST_F(ReportsScreenTest, WithoutACompanyNothingIsGathered) {
