@@ -2,6 +2,7 @@
 
 #include "features/calculator/calculator_pages.h"
 #include "features/employees/employee_pages.h"
+#include "features/reports/reports_pages.h"
 #include "features/shell/screen_placeholder.h"
 #include "shared/theme/app_icons.h"
 
@@ -14,7 +15,7 @@ const QList<NavItem>& navigationEntries() {
         {icons::engineering, QStringLiteral("Subcontractors"), 2, nullptr},
         {icons::projects, QStringLiteral("Projects"), 3, nullptr},
         {icons::calculator, QStringLiteral("Quick Calculator"), 4, calculator_pages::createScreen},
-        {icons::document, QStringLiteral("Reports"), 5, nullptr},
+        {icons::document, QStringLiteral("Reports"), 5, reports_pages::createScreen},
     };
     return entries;
 }

@@ -16,11 +16,12 @@ class NoticeBar final : public QWidget {
     Q_OBJECT
 
 public:
-    // How long a notice stays: a confirmation, a wizard step's hint, the usual message or error, and a
-    // failure with a longer text to read.
+    // How long a notice stays: a confirmation, a wizard step's hint, the usual message or error, a saved
+    // document (with time to press "Open"), and a failure with a longer text to read.
     static constexpr int kShortMs = 2000;
     static constexpr int kStepMs = 3000;
     static constexpr int kStandardMs = 4000;
+    static constexpr int kDocumentMs = 5000;
     static constexpr int kLongMs = 8000;
 
     // The bar of `widget`'s window, created on first use: one per window.

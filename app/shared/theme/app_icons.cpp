@@ -132,6 +132,27 @@ QIcon personAdd() {
 QIcon barChart() {
     return resourceIcon("bar_chart");
 }
+QIcon pieChart() {
+    return resourceIcon("pie_chart");
+}
+QIcon exitToApp() {
+    return resourceIcon("exit_to_app");
+}
+QIcon list() {
+    return resourceIcon("list");
+}
+QIcon domain() {
+    return resourceIcon("domain");
+}
+QIcon personOff() {
+    return resourceIcon("person_off");
+}
+QIcon folderSpecial() {
+    return resourceIcon("folder_special");
+}
+QIcon healthAndSafety() {
+    return resourceIcon("health_and_safety");
+}
 QIcon graduationCap() {
     return resourceIcon("graduation_cap");
 }

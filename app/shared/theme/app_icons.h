@@ -53,6 +53,13 @@ QIcon info();
 QIcon person();
 QIcon personAdd();
 QIcon barChart();
+QIcon pieChart();
+QIcon exitToApp();
+QIcon list();
+QIcon domain();
+QIcon personOff();
+QIcon folderSpecial();
+QIcon healthAndSafety();
 QIcon graduationCap();
 QIcon medical();
 

@@ -68,7 +68,7 @@ QRadioButton::indicator:checked {
 
 QComboBox {
     background: #FFFFFF; color: #000000; border: 1px solid @border; border-radius: 0;
-    padding: 2px 4px; min-height: 16px; font-size: 12px;
+    padding: 2px 4px; min-height: 16px; font-size: 12px; combobox-popup: 0;
 }
 QComboBox:focus { border: 2px solid @brand; padding: 1px 3px; }
 QComboBox:disabled { background: @window; color: @border; }

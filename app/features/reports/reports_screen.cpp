@@ -1,0 +1,173 @@
+#include "features/reports/reports_screen.h"
+
+#include "core/errors.h"
+#include "core/state/app_state.h"
+#include "features/reports/report_catalogue.h"
+#include "features/reports/report_catalogue_list.h"
+#include "features/reports/report_configurator.h"
+#include "platform/platform_services.h"
+#include "shared/controls/background_task.h"
+#include "shared/controls/empty_state.h"
+#include "shared/controls/notice_bar.h"
+#include "shared/controls/section_header.h"
+#include "shared/theme/app_icons.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace vexlow {
+namespace {
+
+const QString kErrorPrefix = QStringLiteral("Error generating report: ");
+
+EmptyState* emptyState(const char* name, const QString& message, const QIcon& icon) {
+    auto* state = new EmptyState(message, icon);
+    state->setObjectName(QString::fromLatin1(name));
+    return state;
+}
+
+} // namespace
+
+ReportsScreen::ReportsScreen(const AppContext& context, ReportPreparer prepare, PdfSaveChooser chooser,
+                             QWidget* parent)
+    : QWidget(parent), m_context(context), m_prepare(std::move(prepare)), m_chooser(std::move(chooser)),
+      m_catalogue(new ReportCatalogueList), m_panels(new QStackedWidget),
+      m_nothingSelected(emptyState(
+          "reports-empty", QStringLiteral("Select a report type from the left panel"), icons::document())),
+      m_noCompany(emptyState("reports-no-company", QStringLiteral("Select a company"), icons::business())),
+      m_configurator(new ReportConfigurator(context)) {
+    setObjectName(QStringLiteral("reports-screen"));
+    m_panels->addWidget(m_nothingSelected);
+    m_panels->addWidget(m_noCompany);
+    m_panels->addWidget(m_configurator);
+    m_panels->setCurrentWidget(m_nothingSelected);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(buildCataloguePanel());
+    layout->addWidget(m_panels, 1);
+
+    connect(m_catalogue, &ReportCatalogueList::reportChosen, this, &ReportsScreen::showPanelFor);
+    connect(m_configurator, &ReportConfigurator::generateRequested, this, &ReportsScreen::generate);
+}
+
+ReportsScreen::~ReportsScreen() {
+    dismissNotice();
+}
+
+QWidget* ReportsScreen::buildCataloguePanel() {
+    auto* panel = new QWidget;
+    panel->setFixedWidth(kCatalogueWidth);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new SectionHeader(QStringLiteral("Select Report Type")));
+    layout->addWidget(m_catalogue, 1);
+    return panel;
+}
+
+void ReportsScreen::selectReport(int id) {
+    m_catalogue->choose(id);
+}
+
+// The chart panels and the SSP report panel are not part of this page yet: their entries show the
+// empty state, except that the SSP report first needs a company.
+void ReportsScreen::showPanelFor(int id) {
+    m_selectedId = id;
+    if (report_catalogue::isDocument(id)) {
+        m_configurator->setReportId(id);
+        m_panels->setCurrentWidget(m_configurator);
+    } else if (id == report_catalogue::kSicknessSspId && !m_context.state.activeCompany()) {
+        m_panels->setCurrentWidget(m_noCompany);
+    } else {
+        m_panels->setCurrentWidget(m_nothingSelected);
+    }
+}
+
+void ReportsScreen::generate(int reportId, const ReportConfig& config) {
+    const ReportType* entry = report_catalogue::find(reportId);
+    if (m_generating || !entry)
+        return;
+    setGenerating(true);
+    const std::optional<Company>& company = m_context.state.activeCompany();
+    if (!company || !company->id) {
+        showNotice(QStringLiteral("No company selected."));
+        setGenerating(false);
+        return;
+    }
+    std::optional<ReportRenderer> render;
+    try {
+        const ReportContext reportContext{*company, m_context.state.getCompanyDefaults(*company->id),
+                                          QDateTime::currentDateTime()};
+        render = m_prepare(m_context.database(), reportId, config, reportContext);
+    } catch (const std::exception& error) {
+        showNotice(kErrorPrefix + errorMessage(error));
+        setGenerating(false);
+        return;
+    }
+    if (!render) {
+        showNotice(QStringLiteral("Nothing to report — check your selections."));
+        setGenerating(false);
+        return;
+    }
+    const QString name = pdf_target::suggestedFileName(entry->title, QDateTime::currentMSecsSinceEpoch());
+    const QString path = askPdfTarget(this, m_chooser, QStringLiteral("Save Report"), name);
+    if (path.isEmpty()) {
+        setGenerating(false);
+        return;
+    }
+    writeOffUiThread(std::move(*render), path);
+}
+
+// Laying out a long document takes a while; the window stays live, and a result that arrives after the
+// screen has gone is dropped.
+void ReportsScreen::writeOffUiThread(ReportRenderer render, const QString& path) {
+    runOffUiThread(
+        this, [render = std::move(render), path] { pdf_target::write(path, render()); },
+        [this, path](const std::optional<QString>& error) {
+            setGenerating(false);
+            if (error)
+                showNotice(kErrorPrefix + *error);
+            else
+                showNotice(QStringLiteral("Report saved to ") + path, path);
+        });
+}
+
+void ReportsScreen::setGenerating(bool generating) {
+    m_generating = generating;
+    m_configurator->setGenerating(generating);
+}
+
+void ReportsScreen::showNotice(const QString& text, const QString& path) {
+    m_noticeBar = NoticeBar::of(this);
+    m_noticeText = text;
+    std::function<void()> open;
+    if (!path.isEmpty())
+        open = [this, path] { openSavedFile(path); };
+    m_noticeBar->show(text, NoticeBar::kDocumentMs, std::move(open));
+}
+
+void ReportsScreen::openSavedFile(const QString& path) {
+    const PlatformResult result = m_context.platform.openFile(path);
+    if (!result.ok)
+        showNotice(QStringLiteral("Could not open the report: ") + result.message);
+}
+
+void ReportsScreen::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Minimising the window is not leaving the screen.
+    if (!event->spontaneous())
+        dismissNotice();
+}
+
+void ReportsScreen::dismissNotice() {
+    if (m_noticeBar && m_noticeBar->isVisible() && m_noticeBar->text() == m_noticeText)
+        m_noticeBar->dismiss();
+    m_noticeBar.clear();
+}
+
+} // namespace vexlow
