@@ -15,6 +15,7 @@
 #include "shared/controls/first_paint.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/page_header.h"
+#include "shared/controls/scroll_page.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/wizard_navigation.h"
 #include "shared/controls/wizard_steps.h"
@@ -24,23 +25,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace vexlow {
-namespace {
-
-QScrollArea* scrolling(QWidget* page) {
-    auto* area = new QScrollArea;
-    area->setWidget(page);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return area;
-}
-
-} // namespace
 
 AddEmployeeScreen::AddEmployeeScreen(const AppContext& context, std::optional<qint64> employeeId,
                                      QWidget* parent)
@@ -148,11 +136,11 @@ QWidget* AddEmployeeScreen::stepPages(const QList<Company>& companies) {
     m_review = new AddEmployeeStepReview(m_form.draft(), companies);
 
     m_pages = new QStackedWidget;
-    m_pages->addWidget(scrolling(new AddEmployeeStepPersonal(*m_binder, m_photo)));
-    m_pages->addWidget(scrolling(new AddEmployeeStepEmployment(*m_binder, companies)));
-    m_pages->addWidget(scrolling(new AddEmployeeStepOverheads(*m_binder)));
-    m_pages->addWidget(scrolling(new AddEmployeeStepBonuses(*m_binder)));
-    m_pages->addWidget(scrolling(m_review));
+    m_pages->addWidget(verticalScrollPage(new AddEmployeeStepPersonal(*m_binder, m_photo)));
+    m_pages->addWidget(verticalScrollPage(new AddEmployeeStepEmployment(*m_binder, companies)));
+    m_pages->addWidget(verticalScrollPage(new AddEmployeeStepOverheads(*m_binder)));
+    m_pages->addWidget(verticalScrollPage(new AddEmployeeStepBonuses(*m_binder)));
+    m_pages->addWidget(verticalScrollPage(m_review));
     return m_pages;
 }
 

@@ -7,6 +7,7 @@
 #include "shared/controls/empty_state.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/scroll_page.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -145,7 +146,7 @@ CostSummaryTab::CostSummaryTab(const EmployeeDetail& detail, const QString& peri
     if (detail.cost)
         addBreakdown(layout, detail, *detail.cost);
     layout->addStretch(1);
-    page->addWidget(scrollingPage(content));
+    page->addWidget(verticalScrollPage(content));
 }
 
 } // namespace vexlow::employee_detail

@@ -8,6 +8,7 @@
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/scroll_page.h"
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
@@ -136,7 +137,7 @@ EmploymentTab::EmploymentTab(const EmployeeDetail& detail, Actions actions, QWid
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(scrollingPage(content));
+    page->addWidget(verticalScrollPage(content));
 }
 
 } // namespace vexlow::employee_detail

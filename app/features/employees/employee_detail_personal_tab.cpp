@@ -4,6 +4,7 @@
 #include "features/employees/employee_detail_rows.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/masked_field.h"
+#include "shared/controls/scroll_page.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -113,7 +114,7 @@ PersonalTab::PersonalTab(const Employee& employee, AppState& state, QWidget* par
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollingPage(content));
+    layout->addWidget(verticalScrollPage(content));
 }
 
 } // namespace vexlow::employee_detail

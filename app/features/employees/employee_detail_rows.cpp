@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 
 namespace vexlow::employee_detail {
 namespace {
@@ -41,15 +40,6 @@ QString DetailRow::label() const {
 QString DetailRow::value() const {
     const auto* text = qobject_cast<const QLabel*>(m_value);
     return text ? text->text() : QString();
-}
-
-QWidget* scrollingPage(QWidget* content) {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidget(content);
-    return area;
 }
 
 QString countText(qsizetype count, const QString& singular) {

@@ -28,9 +28,6 @@ private:
     QWidget* m_value;
 };
 
-// `content` in a frameless vertical scroll area, the way every detail tab presents its page.
-QWidget* scrollingPage(QWidget* content);
-
 // "1 note", "3 notes".
 QString countText(qsizetype count, const QString& singular);
 
