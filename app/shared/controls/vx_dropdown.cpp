@@ -1,5 +1,8 @@
 #include "shared/controls/vx_dropdown.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
+
 namespace vexlow {
 
 VxDropdown::VxDropdown(const QList<Item>& items, const QVariant& selected, QWidget* parent)
@@ -19,6 +22,14 @@ void VxDropdown::setItems(const QList<Item>& items) {
 
 void VxDropdown::setSelectedValue(const QVariant& value) {
     setCurrentIndex(value.isValid() ? findData(value) : -1);
+}
+
+void VxDropdown::showPopup() {
+    QAbstractItemView* list = view();
+    const int longest =
+        list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(qMax(width(), longest));
+    QComboBox::showPopup();
 }
 
 } // namespace vexlow

@@ -22,6 +22,8 @@ public:
     // A value that is not among the items leaves nothing selected.
     void setSelectedValue(const QVariant& value);
     QVariant selectedValue() const { return currentData(); }
+    // The list opens below the field, as wide as its longest choice so that no choice is cut.
+    void showPopup() override;
 
 signals:
     void valueChosen(const QVariant& value);

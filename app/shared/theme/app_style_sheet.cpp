@@ -78,6 +78,7 @@ QComboBox QAbstractItemView {
     background: #FFFFFF; border: 1px solid @border; outline: 0;
     selection-background-color: @brand; selection-color: #FFFFFF;
 }
+QComboBox QAbstractItemView::item { min-height: 20px; padding: 0 6px 0 4px; }
 
 QTabWidget::pane { border: none; border-top: 1px solid @border; }
 QTabBar::tab { background: transparent; color: @secondary; border: none; border-bottom: 2px solid transparent; padding: 6px 12px; font-size: 12px; }
