@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/calculator/calculator_form.h"
+#include "core/reporting/calculator_form.h"
 
 #include <QList>
 #include <QWidget>

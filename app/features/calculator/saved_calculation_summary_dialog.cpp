@@ -1,8 +1,8 @@
 #include "features/calculator/saved_calculation_summary_dialog.h"
 
 #include "core/models/quick_calculation.h"
+#include "core/reporting/calculator_form.h"
 #include "core/utils/number_format.h"
-#include "features/calculator/calculator_form.h"
 #include "features/calculator/saved_calculation_model.h"
 #include "shared/controls/busy_button.h"
 #include "shared/controls/dialog_frame.h"

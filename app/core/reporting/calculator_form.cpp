@@ -1,4 +1,4 @@
-#include "features/calculator/calculator_form.h"
+#include "core/reporting/calculator_form.h"
 
 #include "core/errors.h"
 #include "core/utils/number_format.h"

@@ -1,4 +1,4 @@
-#include "features/calculator/calculator_form.h"
+#include "core/reporting/calculator_form.h"
 
 #include <gtest/gtest.h>
 
