@@ -31,15 +31,9 @@ QDateTime dateOption(const CommandOptions& options, const char* name, const QDat
     return QDateTime(date, QTime(0, 0));
 }
 
-Employee existingEmployee(const QString& text) {
-    bool ok = false;
-    const qint64 id = text.trimmed().toLongLong(&ok);
-    if (!ok || id <= 0)
-        throw InvalidArgumentError(QStringLiteral("%1 is not an employee id").arg(quoted(text)));
-    const Rows found = database().query(QStringLiteral("SELECT * FROM employees WHERE id = ?"), {id});
-    if (found.isEmpty())
-        throw InvalidArgumentError(QStringLiteral("there is no employee with id %1").arg(id));
-    return Employee::fromMap(found.first());
+Employee employeeById(qint64 id) {
+    return Employee::fromMap(
+        database().query(QStringLiteral("SELECT * FROM employees WHERE id = ?"), {id}).first());
 }
 
 Json bandJson(const CostBand& band) {
@@ -68,7 +62,7 @@ std::string runPeriodCost(const QStringList& arguments, std::istream&) {
                 .arg(from.date().toString(kDateFormat), to.date().toString(kDateFormat)));
     useExistingDatabase(databasePath);
     const qint64 companyId = existingCompanyId(company);
-    const Employee employee = existingEmployee(employeeText);
+    const Employee employee = employeeById(existingEmployeeId(employeeText));
     const std::optional<CompanyDefaults> defaults = companyDefaultsInForce(database(), companyId);
     if (!defaults)
         throw InvalidArgumentError(QStringLiteral("company %1 has no defaults to cost with").arg(companyId));

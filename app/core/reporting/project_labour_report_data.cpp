@@ -17,6 +17,22 @@ struct Period {
     }
 };
 
+// The assignments of the cursor whose dates overlap the period, each read by `read` after its dates.
+template <typename Labour, typename Read>
+QList<Labour> overlapping(RowCursor& cursor, const Period& period, Read read) {
+    QList<Labour> result;
+    while (cursor.next()) {
+        Labour labour;
+        labour.assignedFrom = rows::optionalDate(cursor, "assigned_from");
+        labour.assignedTo = rows::optionalDate(cursor, "assigned_to");
+        if (!period.overlaps(labour.assignedFrom, labour.assignedTo))
+            continue;
+        read(cursor, labour);
+        result.append(labour);
+    }
+    return result;
+}
+
 QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64 projectId,
                                             const Period& period) {
     RowCursor cursor(connection,
@@ -31,24 +47,17 @@ QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64
                                     "ORDER BY c.effective_date DESC, c.id DESC LIMIT 1) "
                                     "WHERE a.project_id = ? ORDER BY e.last_name, e.first_name, a.id"),
                      {projectId});
-    QList<ProjectEmployeeLabour> rows;
-    while (cursor.next()) {
-        ProjectEmployeeLabour row;
-        row.assignedFrom = rows::optionalDate(cursor, "assigned_from");
-        row.assignedTo = rows::optionalDate(cursor, "assigned_to");
-        if (!period.overlaps(row.assignedFrom, row.assignedTo))
-            continue;
-        row.assignmentId = rows::requireInteger(cursor, "assignment_id");
-        row.employeeId = rows::requireInteger(cursor, "employee_id");
-        row.firstName = rows::requireText(cursor, "first_name");
-        row.lastName = rows::requireText(cursor, "last_name");
-        row.roleOnProject = rows::optionalText(cursor, "role_on_project");
-        row.actualHours = rows::optionalNumber(cursor, "actual_hours").value_or(0);
-        row.payRate = rows::optionalNumber(cursor, "pay_rate").value_or(0);
-        row.payType = rows::optionalText(cursor, "pay_type").value_or(QString());
-        rows.append(row);
-    }
-    return rows;
+    return overlapping<ProjectEmployeeLabour>(
+        cursor, period, [](const RowCursor& row, ProjectEmployeeLabour& labour) {
+            labour.assignmentId = rows::requireInteger(row, "assignment_id");
+            labour.employeeId = rows::requireInteger(row, "employee_id");
+            labour.firstName = rows::requireText(row, "first_name");
+            labour.lastName = rows::requireText(row, "last_name");
+            labour.roleOnProject = rows::optionalText(row, "role_on_project");
+            labour.actualHours = rows::optionalNumber(row, "actual_hours").value_or(0);
+            labour.payRate = rows::optionalNumber(row, "pay_rate").value_or(0);
+            labour.payType = rows::optionalText(row, "pay_type").value_or(QString());
+        });
 }
 
 QString subcontractorName(const rows::Source& row) {
@@ -74,22 +83,15 @@ QList<ProjectSubcontractorLabour> subcontractorLabour(SqliteConnection& connecti
                        "a.subcontractor_id AND l.company_id = a.company_id AND l.is_current = 1) "
                        "ORDER BY a.id"),
         {projectId});
-    QList<ProjectSubcontractorLabour> rows;
-    while (cursor.next()) {
-        ProjectSubcontractorLabour row;
-        row.assignedFrom = rows::optionalDate(cursor, "assigned_from");
-        row.assignedTo = rows::optionalDate(cursor, "assigned_to");
-        if (!period.overlaps(row.assignedFrom, row.assignedTo))
-            continue;
-        row.assignmentId = rows::requireInteger(cursor, "assignment_id");
-        row.subcontractorId = rows::requireInteger(cursor, "subcontractor_id");
-        row.name = subcontractorName(cursor);
-        row.scopeOfWork = rows::optionalText(cursor, "scope_of_work");
-        row.agreedAmount = rows::optionalNumber(cursor, "agreed_amount");
-        row.actualCost = rows::optionalNumber(cursor, "actual_cost").value_or(0);
-        rows.append(row);
-    }
-    return rows;
+    return overlapping<ProjectSubcontractorLabour>(
+        cursor, period, [](const RowCursor& row, ProjectSubcontractorLabour& labour) {
+            labour.assignmentId = rows::requireInteger(row, "assignment_id");
+            labour.subcontractorId = rows::requireInteger(row, "subcontractor_id");
+            labour.name = subcontractorName(row);
+            labour.scopeOfWork = rows::optionalText(row, "scope_of_work");
+            labour.agreedAmount = rows::optionalNumber(row, "agreed_amount");
+            labour.actualCost = rows::optionalNumber(row, "actual_cost").value_or(0);
+        });
 }
 
 } // namespace
