@@ -164,6 +164,9 @@ TEST(VexlowCliTest, HelpPrintsUsage) {
         EXPECT_NE(run.output.find("calc [--period weekly|fortnightly|monthly|annual]"), std::string::npos);
         EXPECT_NE(run.output.find("bundle import --db FILE --in FILE [--password-file FILE]"),
                   std::string::npos);
+        EXPECT_NE(run.output.find("period-cost --db FILE --company ID --employee ID [--from yyyy-MM-dd] "
+                                  "[--to yyyy-MM-dd]"),
+                  std::string::npos);
         EXPECT_EQ(run.errors, "");
     }
 }
@@ -425,6 +428,132 @@ TEST_F(VexlowCliDataTest, BackupAndCsvExportWriteTheirFiles) {
                   "missing option --db for backup");
 }
 
+std::vector<std::string> keysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+// The demo's first employee (a salary since 15 January 2023) gets a pay rise to double from 1 July 2025.
+class VexlowCliPeriodCostTest : public VexlowCliDataTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(runCli({QStringLiteral("demo"), QStringLiteral("install"), QStringLiteral("--db"),
+                          path("first.db")},
+                         "")
+                      .exitCode,
+                  0);
+        SqliteConnection connection = SqliteConnection::open(path("first.db"));
+        connection.executeScript(QStringLiteral(
+            "CREATE TEMP TABLE rise AS SELECT * FROM employment_records WHERE id = 1;"
+            "UPDATE rise SET id = NULL, pay_rate = pay_rate * 2, effective_date = '2025-07-01T00:00:00.000';"
+            "UPDATE employment_records SET is_current = 0 WHERE id = 1;"
+            "INSERT INTO employment_records SELECT * FROM rise;"));
+        m_riseId = connection.lastInsertId();
+    }
+
+    CliRun periodCost(const QStringList& options) {
+        return runCli(QStringList{QStringLiteral("period-cost"), QStringLiteral("--db"), path("first.db")} +
+                          options,
+                      "");
+    }
+
+    qint64 m_riseId = 0;
+};
+
+TEST_F(VexlowCliPeriodCostTest, PrintsOneBandPerPayVersionAndTheirSum) {
+    const CliRun run = periodCost(
+        {QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("--employee"), QStringLiteral("1"),
+         QStringLiteral("--from"), QStringLiteral("2025-01-01"), QStringLiteral("--to=2025-12-31")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    const Json result = Json::parse(run.output);
+    EXPECT_EQ(keysOf(result), (std::vector<std::string>{"bands", "days", "total", "totalCost"}));
+    const std::vector<std::string> breakdownKeys(kOutputKeys.begin(), kOutputKeys.end() - 2);
+
+    const Json& bands = result["bands"];
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(keysOf(bands[0]),
+              (std::vector<std::string>{"recordId", "start", "end", "days", "breakdown", "totalCost"}));
+    EXPECT_EQ(bands[0]["recordId"], 1);
+    EXPECT_EQ(bands[0]["start"], "2025-01-01");
+    EXPECT_EQ(bands[0]["end"], "2025-06-30");
+    EXPECT_EQ(bands[0]["days"], 181);
+    EXPECT_EQ(bands[1]["recordId"], m_riseId);
+    EXPECT_EQ(bands[1]["start"], "2025-07-01");
+    EXPECT_EQ(bands[1]["end"], "2025-12-31");
+    EXPECT_EQ(bands[1]["days"], 184);
+    EXPECT_EQ(result["days"], 365);
+
+    // Double the pay, each band for its own days.
+    const double firstPerDay = bands[0]["breakdown"]["basePay"].get<double>() / 181;
+    EXPECT_GT(firstPerDay, 0);
+    EXPECT_NEAR(bands[1]["breakdown"]["basePay"].get<double>() / 184, 2 * firstPerDay, 1e-6);
+
+    EXPECT_EQ(keysOf(result["total"]), breakdownKeys);
+    double totalCost = 0;
+    for (const Json& band : bands) {
+        EXPECT_EQ(keysOf(band["breakdown"]), breakdownKeys);
+        totalCost += band["totalCost"].get<double>();
+    }
+    for (const std::string& key : breakdownKeys)
+        EXPECT_NEAR(result["total"][key].get<double>(),
+                    bands[0]["breakdown"][key].get<double>() + bands[1]["breakdown"][key].get<double>(), 1e-6)
+            << key;
+    EXPECT_NEAR(result["totalCost"].get<double>(), totalCost, 1e-6);
+}
+
+TEST_F(VexlowCliPeriodCostTest, OpenPeriodRunsFromTheFirstVersionToToday) {
+    const CliRun run = periodCost({QStringLiteral("--company"), QStringLiteral("1"),
+                                   QStringLiteral("--employee"), QStringLiteral("1")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Json bands = Json::parse(run.output)["bands"];
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0]["start"], "2023-01-15");
+    EXPECT_EQ(bands[1]["end"], QDate::currentDate().toString(Qt::ISODate).toStdString());
+
+    // An employee with no pay version at the company costs nothing over any period.
+    const CliRun elsewhere = periodCost({QStringLiteral("--company"), QStringLiteral("2"),
+                                         QStringLiteral("--employee"), QStringLiteral("1")});
+    ASSERT_EQ(elsewhere.exitCode, 0) << elsewhere.errors;
+    EXPECT_EQ(Json::parse(elsewhere.output)["bands"], Json::array());
+    EXPECT_EQ(Json::parse(elsewhere.output)["totalCost"], 0.0);
+}
+
+TEST_F(VexlowCliPeriodCostTest, RefusesUnknownIdsBadDatesAndCompaniesWithoutDefaults) {
+    {
+        SqliteConnection connection = SqliteConnection::open(path("first.db"));
+        connection.execute(QStringLiteral("DELETE FROM company_defaults WHERE company_id = 3"));
+    }
+    const QString one = QStringLiteral("1");
+    const struct {
+        QStringList options;
+        std::string error;
+    } cases[] = {
+        {{QStringLiteral("--company"), QStringLiteral("99"), QStringLiteral("--employee"), one},
+         "there is no company with id 99"},
+        {{QStringLiteral("--company"), one, QStringLiteral("--employee"), QStringLiteral("9999")},
+         "there is no employee with id 9999"},
+        {{QStringLiteral("--company"), one, QStringLiteral("--employee"), QStringLiteral("x")},
+         "\"x\" is not an employee id"},
+        {{QStringLiteral("--company"), one}, "missing option --employee for period-cost"},
+        {{QStringLiteral("--company"), one, QStringLiteral("--employee"), one, QStringLiteral("--from"),
+          QStringLiteral("2025-02-30")},
+         "\"2025-02-30\" for --from is not a date \"YYYY-MM-DD\""},
+        {{QStringLiteral("--company"), one, QStringLiteral("--employee"), one, QStringLiteral("--to"),
+          QStringLiteral("31/12/2025")},
+         "\"31/12/2025\" for --to is not a date \"YYYY-MM-DD\""},
+        {{QStringLiteral("--company"), one, QStringLiteral("--employee"), one, QStringLiteral("--from"),
+          QStringLiteral("2025-06-02"), QStringLiteral("--to"), QStringLiteral("2025-06-01")},
+         "the period starts after it ends (--from 2025-06-02, --to 2025-06-01)"},
+        {{QStringLiteral("--company"), QStringLiteral("3"), QStringLiteral("--employee"), one},
+         "company 3 has no defaults to cost with"},
+    };
+    for (const auto& c : cases)
+        expectRefusal(periodCost(c.options), c.error);
+}
+
 // A damaged database file is refused by every command that takes --db, with the reason, and left exactly
 // as it was: no tables written into it, no journal beside it.
 TEST_F(VexlowCliDataTest, DamagedDatabaseFileIsRefusedWithTheReasonAndLeftAsItWas) {
@@ -459,6 +588,9 @@ TEST_F(VexlowCliDataTest, DamagedDatabaseFileIsRefusedWithTheReasonAndLeftAsItWa
          kPassword},
         {{QStringLiteral("demo"), QStringLiteral("install")}, ""},
         {{QStringLiteral("demo"), QStringLiteral("remove")}, ""},
+        {{QStringLiteral("period-cost"), QStringLiteral("--company"), QStringLiteral("1"),
+          QStringLiteral("--employee"), QStringLiteral("1")},
+         ""},
     };
     for (const auto& damage : damages) {
         QFile file(damaged);

@@ -1,12 +1,12 @@
 #include "calc_command.h"
 
+#include "cli_breakdown_json.h"
 #include "cli_json_input.h"
 #include "cli_options.h"
 #include "cli_text.h"
 #include "core/costing/labour_cost_calculator.h"
 #include "core/errors.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -37,20 +37,8 @@ std::optional<QString> periodOption(const QStringList& arguments) {
     return checkedPeriod(*period);
 }
 
-// A zero working week or overflowing amounts give infinities, which JSON cannot carry as numbers.
-void addFinite(nlohmann::ordered_json& object, const char* name, double value) {
-    if (!std::isfinite(value))
-        throw InvalidArgumentError(
-            QStringLiteral(
-                "the result \"%1\" is not a finite number (check workingDaysPerWeek and the amounts)")
-                .arg(QLatin1String(name)));
-    object[name] = value;
-}
-
 nlohmann::ordered_json breakdownJson(const LabourCostBreakdown& breakdown) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const LabourCostBreakdown::Field& field : LabourCostBreakdown::fields())
-        addFinite(object, field.name, breakdown.*field.value);
+    nlohmann::ordered_json object = breakdownFieldsJson(breakdown);
     addFinite(object, "totalCost", breakdown.totalCost());
     addFinite(object, "costAboveBasePay", breakdown.costAboveBasePay());
     return object;

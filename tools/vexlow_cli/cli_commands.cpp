@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "demo_command.h"
 #include "export_csv_command.h"
+#include "period_cost_command.h"
 #include "ssp_estimate_command.h"
 
 #include <algorithm>
@@ -42,6 +43,13 @@ constexpr std::array kCommands = {
             "      \"YYYY-MM-DD\", weekdays 1 = Monday to 7 = Sunday, earnings optional) and prints the\n"
             "      SSP estimate as {\"amount\": ...}.",
             &runSspEstimate},
+    Command{"period-cost", nullptr,
+            "period-cost --db FILE --company ID --employee ID [--from yyyy-MM-dd] [--to yyyy-MM-dd]",
+            "Prints the employee's cost at the company over the period as JSON: one band per pay\n"
+            "      version in force with its days and breakdown, then the days and the summed breakdown.\n"
+            "      The period runs from 1 January 2000 and up to now unless --from and --to are given;\n"
+            "      the company's defaults in force supply the rates.",
+            &runPeriodCost},
     Command{"bundle", "export",
             "bundle export --db FILE --companies ID,... --out FILE [--password-file FILE]",
             "Writes the companies with all their linked data to an encrypted .vxbundle file and prints\n"

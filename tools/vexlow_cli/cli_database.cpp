@@ -16,6 +16,31 @@ void open(const QString& path) {
     helper.database();
 }
 
+// What an id on the command line names; the table is fixed here, never taken from outside input.
+struct IdKind {
+    const char* table;
+    const char* noun;
+    const char* article;
+};
+
+constexpr IdKind kCompany{"companies", "company", "a"};
+constexpr IdKind kEmployee{"employees", "employee", "an"};
+
+qint64 existingId(const QString& text, const IdKind& kind) {
+    bool ok = false;
+    const qint64 id = text.trimmed().toLongLong(&ok);
+    if (!ok || id <= 0)
+        throw InvalidArgumentError(
+            QStringLiteral("%1 is not %2 %3 id")
+                .arg(quoted(text), QLatin1String(kind.article), QLatin1String(kind.noun)));
+    const Rows found = database().query(
+        QStringLiteral("SELECT id FROM %1 WHERE id = ?").arg(QLatin1String(kind.table)), {id});
+    if (found.isEmpty())
+        throw InvalidArgumentError(
+            QStringLiteral("there is no %1 with id %2").arg(QLatin1String(kind.noun)).arg(id));
+    return id;
+}
+
 } // namespace
 
 void useExistingDatabase(const QString& path) {
@@ -40,14 +65,11 @@ SqliteConnection& database() {
 }
 
 qint64 existingCompanyId(const QString& text) {
-    bool ok = false;
-    const qint64 id = text.trimmed().toLongLong(&ok);
-    if (!ok || id <= 0)
-        throw InvalidArgumentError(QStringLiteral("%1 is not a company id").arg(quoted(text)));
-    const Rows found = database().query(QStringLiteral("SELECT id FROM companies WHERE id = ?"), {id});
-    if (found.isEmpty())
-        throw InvalidArgumentError(QStringLiteral("there is no company with id %1").arg(id));
-    return id;
+    return existingId(text, kCompany);
+}
+
+qint64 existingEmployeeId(const QString& text) {
+    return existingId(text, kEmployee);
 }
 
 QList<qint64> existingCompanyIds(const QString& commaSeparated) {

@@ -21,6 +21,8 @@ SqliteConnection& database();
 
 // A company id given on the command line; InvalidArgumentError unless it names a company of the database.
 qint64 existingCompanyId(const QString& text);
+// The same for an employee id.
+qint64 existingEmployeeId(const QString& text);
 // "ID,ID,...": each id once, in the order given.
 QList<qint64> existingCompanyIds(const QString& commaSeparated);
 

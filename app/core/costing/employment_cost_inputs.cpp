@@ -48,4 +48,8 @@ LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const Comp
     return inputs;
 }
 
+double annualBasePay(const EmploymentRecord& record) {
+    return LabourCostCalculator::annualBasePay(employmentCostInputs(record, CompanyDefaults{}, {}, {}));
+}
+
 } // namespace vexlow

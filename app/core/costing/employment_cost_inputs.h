@@ -26,4 +26,7 @@ AgeReliefs ageReliefs(const std::optional<int>& age, const EmploymentRecord& rec
 LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const CompanyDefaults& defaults,
                                       const QList<BonusLine>& bonusLines, const AgeReliefs& reliefs);
 
+// The cost engine's annual base pay of the record, which depends on its pay terms alone.
+double annualBasePay(const EmploymentRecord& record);
+
 } // namespace vexlow

@@ -17,18 +17,6 @@ double percentOf(double amount, double percent) {
     return amount * percent / 100;
 }
 
-double annualBasePay(const LabourCostInputs& in) {
-    if (in.payType == codes::kPayHourly)
-        return in.payRate * in.contractedHoursPerWeek * kWeeksPerYear;
-    if (in.payType == codes::kPaySalary)
-        return in.payRate * LabourCostCalculator::periodsPerYear(in.payPeriod);
-    if (in.payType == codes::kPayDayRate)
-        return in.payRate * kDayRateDaysPerWeek * kWeeksPerYear;
-    if (in.payType == codes::kPayLumpSum)
-        return in.payRate;
-    return in.payRate * 12;
-}
-
 // Only hourly pay is paid for overtime; salaried and fixed pay absorb it.
 double annualOvertime(const LabourCostInputs& in) {
     if (in.overtimeHoursPerWeek <= 0 || in.payType != codes::kPayHourly)
@@ -92,6 +80,18 @@ double annualBonus(const BonusLine& line, double basePay) {
 }
 
 } // namespace
+
+double LabourCostCalculator::annualBasePay(const LabourCostInputs& in) {
+    if (in.payType == codes::kPayHourly)
+        return in.payRate * in.contractedHoursPerWeek * kWeeksPerYear;
+    if (in.payType == codes::kPaySalary)
+        return in.payRate * LabourCostCalculator::periodsPerYear(in.payPeriod);
+    if (in.payType == codes::kPayDayRate)
+        return in.payRate * kDayRateDaysPerWeek * kWeeksPerYear;
+    if (in.payType == codes::kPayLumpSum)
+        return in.payRate;
+    return in.payRate * 12;
+}
 
 LabourCostBreakdown LabourCostCalculator::calculate(const LabourCostInputs& inputs) {
     LabourCostBreakdown result;

@@ -55,6 +55,8 @@ public:
     // The annual breakdown. Throws InvalidArgumentError when the "qualifying" pension basis is given a
     // lower threshold above the upper one.
     static LabourCostBreakdown calculate(const LabourCostInputs& inputs);
+    // The year's pay before overtime, holiday and every addition: only the pay terms are read.
+    static double annualBasePay(const LabourCostInputs& inputs);
     // Every one of the sixteen lines divided by the periods per year of the given period.
     static LabourCostBreakdown forPeriod(const LabourCostBreakdown& annual, const QString& period);
     // "weekly" 52, "fortnightly" 26, "monthly" 12, "annual" 1; any other text 12.

@@ -18,6 +18,20 @@ InsuranceStatus insuranceStatusOf(const std::optional<QDateTime>& expiry, const 
     return daysLeft <= expiringSoonDays ? InsuranceStatus::expiringSoon : InsuranceStatus::valid;
 }
 
+QString insuranceStatusWord(InsuranceStatus status) {
+    switch (status) {
+    case InsuranceStatus::none:
+        return QStringLiteral("None");
+    case InsuranceStatus::valid:
+        return QStringLiteral("Valid");
+    case InsuranceStatus::expiringSoon:
+        return QStringLiteral("Expiring");
+    case InsuranceStatus::expired:
+        break;
+    }
+    return QStringLiteral("Expired");
+}
+
 QString toString(InsuranceStatus status) {
     switch (status) {
     case InsuranceStatus::none:

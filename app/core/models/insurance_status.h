@@ -14,6 +14,9 @@ enum class InsuranceStatus { none, valid, expiringSoon, expired };
 InsuranceStatus insuranceStatusOf(const std::optional<QDateTime>& expiry,
                                   const QDateTime& now = QDateTime::currentDateTime());
 
+// The word shown beside a status: "None", "Valid", "Expiring" or "Expired".
+QString insuranceStatusWord(InsuranceStatus status);
+
 // "InsuranceStatus.none", "InsuranceStatus.valid", ...
 QString toString(InsuranceStatus status);
 

@@ -3,8 +3,9 @@
 #include "core/models/row_reader.h"
 
 namespace vexlow {
+namespace {
 
-Subcontractor Subcontractor::fromMap(const Row& row) {
+Subcontractor readColumns(const rows::Source& row) {
     Subcontractor record;
     record.id = rows::optionalInteger(row, "id");
     record.entityType = rows::requireText(row, "entity_type");
@@ -46,6 +47,16 @@ Subcontractor Subcontractor::fromMap(const Row& row) {
     record.createdAt = rows::requireDate(row, "created_at");
     record.updatedAt = rows::requireDate(row, "updated_at");
     return record;
+}
+
+} // namespace
+
+Subcontractor Subcontractor::fromMap(const Row& row) {
+    return readColumns(row);
+}
+
+Subcontractor Subcontractor::fromCursor(const RowCursor& cursor) {
+    return readColumns(cursor);
 }
 
 Row Subcontractor::toMap() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
 #include "core/models/insurance_status.h"
 
@@ -53,6 +54,8 @@ struct Subcontractor {
 
     // Requires entity_type, created_at and updated_at.
     static Subcontractor fromMap(const Row& row);
+    // The same columns read from the cursor's current row.
+    static Subcontractor fromCursor(const RowCursor& cursor);
     // Every column but created_at; updated_at is now.
     Row toMap() const;
 

@@ -4,6 +4,7 @@
 #include "core/database/database_helper.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
+#include "core/state/company_defaults_versions.h"
 #include "core/state/preferences_store.h"
 #include "core/utils/date_time.h"
 
@@ -93,21 +94,11 @@ void AppState::selectCompany(const Company& company) {
 }
 
 std::optional<CompanyDefaults> AppState::getCompanyDefaults(qint64 companyId) const {
-    const Rows rows = db().query(QStringLiteral("SELECT * FROM company_defaults WHERE company_id = ? "
-                                                "ORDER BY effective_date DESC, id DESC LIMIT 1"),
-                                 {QVariant::fromValue(companyId)});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return CompanyDefaults::fromMap(rows.first());
+    return companyDefaultsInForce(db(), companyId);
 }
 
 QList<CompanyDefaults> AppState::getCompanyDefaultsHistory(qint64 companyId) const {
-    QList<CompanyDefaults> history;
-    for (const Row& row : db().query(QStringLiteral("SELECT * FROM company_defaults WHERE company_id = ? "
-                                                    "ORDER BY effective_date DESC, id DESC"),
-                                     {QVariant::fromValue(companyId)}))
-        history.append(CompanyDefaults::fromMap(row));
-    return history;
+    return companyDefaultsHistory(db(), companyId);
 }
 
 void AppState::updateCompanyDefaults(const CompanyDefaults& defaults) {

@@ -1,0 +1,133 @@
+#include "core/reporting/project_labour_report_data.h"
+
+#include "core/database/row_cursor.h"
+#include "core/models/row_reader.h"
+
+namespace vexlow {
+namespace {
+
+struct Period {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+
+    bool overlaps(const std::optional<QDateTime>& start, const std::optional<QDateTime>& end) const {
+        if (to && start && start->date() > *to)
+            return false;
+        return !(from && end && end->date() < *from);
+    }
+};
+
+// The assignments of the cursor whose dates overlap the period, each read by `read` after its dates.
+template <typename Labour, typename Read>
+QList<Labour> overlapping(RowCursor& cursor, const Period& period, Read read) {
+    QList<Labour> result;
+    while (cursor.next()) {
+        Labour labour;
+        labour.assignedFrom = rows::optionalDate(cursor, "assigned_from");
+        labour.assignedTo = rows::optionalDate(cursor, "assigned_to");
+        if (!period.overlaps(labour.assignedFrom, labour.assignedTo))
+            continue;
+        read(cursor, labour);
+        result.append(labour);
+    }
+    return result;
+}
+
+QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64 projectId,
+                                            const Period& period) {
+    RowCursor cursor(connection,
+                     QStringLiteral("SELECT a.id AS assignment_id, a.employee_id, e.first_name, e.last_name, "
+                                    "a.role_on_project, a.actual_hours, a.assigned_from, a.assigned_to, "
+                                    "r.pay_rate, r.pay_type FROM project_employee_assignments a "
+                                    "JOIN employees e ON e.id = a.employee_id "
+                                    // The newest current record, should several be marked current.
+                                    "JOIN employment_records r ON r.id = (SELECT c.id FROM "
+                                    "employment_records c WHERE c.employee_id = a.employee_id AND "
+                                    "c.company_id = a.company_id AND c.is_current = 1 "
+                                    "ORDER BY c.effective_date DESC, c.id DESC LIMIT 1) "
+                                    "WHERE a.project_id = ? ORDER BY e.last_name, e.first_name, a.id"),
+                     {projectId});
+    return overlapping<ProjectEmployeeLabour>(
+        cursor, period, [](const RowCursor& row, ProjectEmployeeLabour& labour) {
+            labour.assignmentId = rows::requireInteger(row, "assignment_id");
+            labour.employeeId = rows::requireInteger(row, "employee_id");
+            labour.firstName = rows::requireText(row, "first_name");
+            labour.lastName = rows::requireText(row, "last_name");
+            labour.roleOnProject = rows::optionalText(row, "role_on_project");
+            labour.actualHours = rows::optionalNumber(row, "actual_hours").value_or(0);
+            labour.payRate = rows::optionalNumber(row, "pay_rate").value_or(0);
+            labour.payType = rows::optionalText(row, "pay_type").value_or(QString());
+        });
+}
+
+QString subcontractorName(const rows::Source& row) {
+    if (const std::optional<QString> business = rows::optionalText(row, "business_name");
+        business && !business->trimmed().isEmpty())
+        return *business;
+    return (rows::optionalText(row, "first_name").value_or(QString()) + QLatin1Char(' ') +
+            rows::optionalText(row, "last_name").value_or(QString()))
+        .trimmed();
+}
+
+QList<ProjectSubcontractorLabour> subcontractorLabour(SqliteConnection& connection, qint64 projectId,
+                                                      const Period& period) {
+    RowCursor cursor(
+        connection,
+        QStringLiteral("SELECT a.id AS assignment_id, a.subcontractor_id, s.business_name, "
+                       "s.first_name, s.last_name, a.scope_of_work, a.agreed_amount, "
+                       "a.actual_cost, a.assigned_from, a.assigned_to "
+                       "FROM project_subcontractor_assignments a "
+                       "JOIN subcontractors s ON s.id = a.subcontractor_id "
+                       "WHERE a.project_id = ? AND EXISTS (SELECT 1 FROM "
+                       "subcontractor_company_links l WHERE l.subcontractor_id = "
+                       "a.subcontractor_id AND l.company_id = a.company_id AND l.is_current = 1) "
+                       "ORDER BY a.id"),
+        {projectId});
+    return overlapping<ProjectSubcontractorLabour>(
+        cursor, period, [](const RowCursor& row, ProjectSubcontractorLabour& labour) {
+            labour.assignmentId = rows::requireInteger(row, "assignment_id");
+            labour.subcontractorId = rows::requireInteger(row, "subcontractor_id");
+            labour.name = subcontractorName(row);
+            labour.scopeOfWork = rows::optionalText(row, "scope_of_work");
+            labour.agreedAmount = rows::optionalNumber(row, "agreed_amount");
+            labour.actualCost = rows::optionalNumber(row, "actual_cost").value_or(0);
+        });
+}
+
+} // namespace
+
+QString ProjectEmployeeLabour::name() const {
+    return firstName + QLatin1Char(' ') + lastName;
+}
+
+std::optional<double> ProjectLabourReportData::variance() const {
+    if (!project.quotedLabourCost)
+        return std::nullopt;
+    return *project.quotedLabourCost - totalLabourCost();
+}
+
+std::optional<ProjectLabourReportData> projectLabourReportData(SqliteConnection& connection, qint64 companyId,
+                                                               qint64 projectId,
+                                                               const std::optional<QDate>& from,
+                                                               const std::optional<QDate>& to) {
+    const Rows found = connection.query(
+        QStringLiteral("SELECT * FROM projects WHERE id = ? AND company_id = ?"), {projectId, companyId});
+    if (found.isEmpty())
+        return std::nullopt;
+    ProjectLabourReportData data;
+    data.project = Project::fromMap(found.first());
+    data.from = from;
+    data.to = to;
+    const Period period{from, to};
+    data.employees = employeeLabour(connection, projectId, period);
+    data.subcontractors = subcontractorLabour(connection, projectId, period);
+    for (const ProjectEmployeeLabour& row : data.employees)
+        data.employeeTotal += row.cost();
+    for (const ProjectSubcontractorLabour& row : data.subcontractors) {
+        data.subcontractorTotal += row.actualCost;
+        data.agreedTotal += row.agreedAmount.value_or(0);
+    }
+    return data;
+}
+
+} // namespace vexlow

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "core/models/project.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace vexlow {
+
+// An employee assigned to the project, costed as the project's Labour tab costs it: the actual hours
+// at the pay rate of the employee's current record at the assignment's company, whatever the pay type.
+struct ProjectEmployeeLabour {
+    qint64 assignmentId = 0;
+    qint64 employeeId = 0;
+    QString firstName;
+    QString lastName;
+    std::optional<QString> roleOnProject;
+    double actualHours = 0; // 0 when not recorded
+    double payRate = 0;
+    QString payType;
+    std::optional<QDateTime> assignedFrom;
+    std::optional<QDateTime> assignedTo;
+
+    // "First Last".
+    QString name() const;
+    double cost() const { return actualHours * payRate; }
+};
+
+// A subcontractor assigned to the project, with a current link to the assignment's company.
+struct ProjectSubcontractorLabour {
+    qint64 assignmentId = 0;
+    qint64 subcontractorId = 0;
+    QString name; // the business name, else "First Last"
+    std::optional<QString> scopeOfWork;
+    std::optional<double> agreedAmount;
+    double actualCost = 0; // 0 when not recorded
+    std::optional<QDateTime> assignedFrom;
+    std::optional<QDateTime> assignedTo;
+};
+
+// What the Project Labour Cost Report prints.
+struct ProjectLabourReportData {
+    Project project;
+    std::optional<QDate> from; // the period the assignments were restricted to, when one was given
+    std::optional<QDate> to;
+    QList<ProjectEmployeeLabour> employees;
+    QList<ProjectSubcontractorLabour> subcontractors;
+    double employeeTotal = 0;
+    double subcontractorTotal = 0; // of the actual costs
+    double agreedTotal = 0;        // of the agreed amounts that are set
+
+    double totalLabourCost() const { return employeeTotal + subcontractorTotal; }
+    // The quoted labour cost less the total; none when the project has no quoted labour cost.
+    std::optional<double> variance() const;
+};
+
+// The project's labour at the company; none when there is no such project or it belongs to another
+// company. With a period (either end may be open) only assignments whose from..to dates overlap it count;
+// an assignment without an end date runs on.
+std::optional<ProjectLabourReportData>
+projectLabourReportData(SqliteConnection& connection, qint64 companyId, qint64 projectId,
+                        const std::optional<QDate>& from = std::nullopt,
+                        const std::optional<QDate>& to = std::nullopt);
+
+} // namespace vexlow

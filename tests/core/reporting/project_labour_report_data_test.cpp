@@ -1,0 +1,160 @@
+#include "support/ssp_fixture.h"
+
+#include "core/reporting/project_labour_report_data.h"
+#include "core/utils/date_time.h"
+
+namespace vexlow::test {
+namespace {
+
+class ProjectLabourReportDataTest : public SspFixture {
+protected:
+    void SetUp() override {
+        SspFixture::SetUp();
+        m_otherCompanyId = addCompany();
+        m_projectId = addProject(m_companyId, 1000);
+        store(version(12, QDate(2023, 1, 1)));
+        // Ada: 50 hours at £12 in the first quarter.
+        assignEmployee(m_employeeId, m_companyId, QDate(2024, 1, 1), QDate(2024, 3, 31), 50);
+        // Bea: £20 an hour from May, no hours recorded.
+        m_beaId = addEmployee(QStringLiteral("Bea"));
+        store(hourlyVersionFor(m_beaId, 20, true));
+        assignEmployee(m_beaId, m_companyId, QDate(2024, 5, 1), std::nullopt, std::nullopt);
+        // Cy has left the company: only a historical record, so the assignment is not costed.
+        const qint64 cy = addEmployee(QStringLiteral("Cy"));
+        store(hourlyVersionFor(cy, 30, false));
+        assignEmployee(cy, m_companyId, QDate(2024, 1, 1), std::nullopt, 100);
+
+        const qint64 brick =
+            addSubcontractor("limited_company", QStringLiteral("Brick Ltd"), "Bob", m_companyId, true);
+        assignSubcontractor(brick, QDate(2024, 2, 1), QDate(2024, 2, 28), 800, 700);
+        const qint64 sole = addSubcontractor("sole_trader", std::nullopt, "Sid", m_companyId, true);
+        assignSubcontractor(sole, QDate(2024, 6, 1), std::nullopt, std::nullopt, std::nullopt);
+        const qint64 former = addSubcontractor("sole_trader", std::nullopt, "Fay", m_companyId, false);
+        assignSubcontractor(former, QDate(2024, 1, 1), std::nullopt, 5000, 5000);
+    }
+
+    EmploymentRecord hourlyVersionFor(qint64 employeeId, double payRate, bool isCurrent) const {
+        EmploymentRecord record = version(payRate, QDate(2023, 1, 1), isCurrent);
+        record.employeeId = employeeId;
+        return record;
+    }
+
+    qint64 addProject(qint64 companyId, std::optional<double> quotedLabourCost) {
+        db().execute(QStringLiteral("INSERT INTO projects (company_id, project_name, project_number, "
+                                    "client_name, quoted_labour_cost) VALUES (?, 'Mill Lane', 'P-7', "
+                                    "'Harbour Homes', ?)"),
+                     {companyId, quotedLabourCost ? QVariant(*quotedLabourCost) : QVariant()});
+        return db().lastInsertId();
+    }
+
+    static QVariant day(const std::optional<QDate>& date) {
+        return date ? QVariant(toIsoLocal(*date)) : QVariant();
+    }
+    static QVariant amount(const std::optional<double>& value) {
+        return value ? QVariant(*value) : QVariant();
+    }
+
+    void assignEmployee(qint64 employeeId, qint64 companyId, const QDate& from,
+                        const std::optional<QDate>& to, std::optional<double> hours) {
+        db().execute(QStringLiteral("INSERT INTO project_employee_assignments (project_id, employee_id, "
+                                    "company_id, role_on_project, assigned_from, assigned_to, actual_hours) "
+                                    "VALUES (?, ?, ?, 'Joiner', ?, ?, ?)"),
+                     {m_projectId, employeeId, companyId, day(from), day(to), amount(hours)});
+    }
+
+    qint64 addSubcontractor(const char* type, const std::optional<QString>& business, const char* firstName,
+                            qint64 companyId, bool currentLink) {
+        db().execute(
+            QStringLiteral("INSERT INTO subcontractors (entity_type, business_name, first_name, "
+                           "last_name) VALUES (?, ?, ?, 'Mason')"),
+            {QLatin1String(type), business ? QVariant(*business) : QVariant(), QLatin1String(firstName)});
+        const qint64 id = db().lastInsertId();
+        db().execute(QStringLiteral("INSERT INTO subcontractor_company_links (subcontractor_id, company_id, "
+                                    "rate_amount, effective_date, is_current) VALUES (?, ?, 25, ?, ?)"),
+                     {id, companyId, toIsoLocal(QDate(2023, 1, 1)), currentLink ? 1 : 0});
+        return id;
+    }
+
+    void assignSubcontractor(qint64 subcontractorId, const QDate& from, const std::optional<QDate>& to,
+                             std::optional<double> agreed, std::optional<double> actual) {
+        db().execute(
+            QStringLiteral("INSERT INTO project_subcontractor_assignments (project_id, "
+                           "subcontractor_id, company_id, scope_of_work, assigned_from, assigned_to, "
+                           "agreed_amount, actual_cost) VALUES (?, ?, ?, 'Brickwork', ?, ?, ?, ?)"),
+            {m_projectId, subcontractorId, m_companyId, day(from), day(to), amount(agreed), amount(actual)});
+    }
+
+    std::optional<ProjectLabourReportData> report(std::optional<QDate> from = std::nullopt,
+                                                  std::optional<QDate> to = std::nullopt) {
+        return projectLabourReportData(db(), m_companyId, m_projectId, from, to);
+    }
+
+    qint64 m_otherCompanyId = 0;
+    qint64 m_projectId = 0;
+    qint64 m_beaId = 0;
+};
+
+TEST_F(ProjectLabourReportDataTest, CostsTheAssignmentsOfCurrentStaffAndEngagedSubcontractors) {
+    const std::optional<ProjectLabourReportData> data = report();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->project.projectName, QStringLiteral("Mill Lane"));
+    EXPECT_EQ(data->project.clientName, QStringLiteral("Harbour Homes"));
+
+    ASSERT_EQ(data->employees.size(), 2);
+    EXPECT_EQ(data->employees[0].name(), QStringLiteral("Ada Stone"));
+    EXPECT_EQ(data->employees[0].roleOnProject, QStringLiteral("Joiner"));
+    EXPECT_DOUBLE_EQ(data->employees[0].cost(), 600);
+    EXPECT_EQ(data->employees[1].employeeId, m_beaId);
+    EXPECT_DOUBLE_EQ(data->employees[1].payRate, 20);
+    EXPECT_DOUBLE_EQ(data->employees[1].cost(), 0);
+
+    ASSERT_EQ(data->subcontractors.size(), 2);
+    EXPECT_EQ(data->subcontractors[0].name, QStringLiteral("Brick Ltd"));
+    EXPECT_EQ(data->subcontractors[1].name, QStringLiteral("Sid Mason"));
+    EXPECT_FALSE(data->subcontractors[1].agreedAmount);
+    EXPECT_DOUBLE_EQ(data->subcontractors[1].actualCost, 0);
+
+    EXPECT_DOUBLE_EQ(data->employeeTotal, 600);
+    EXPECT_DOUBLE_EQ(data->subcontractorTotal, 700);
+    EXPECT_DOUBLE_EQ(data->agreedTotal, 800);
+    EXPECT_DOUBLE_EQ(data->totalLabourCost(), 1300);
+    EXPECT_DOUBLE_EQ(data->variance().value_or(0), -300);
+}
+
+TEST_F(ProjectLabourReportDataTest, DateRangeKeepsTheAssignmentsThatOverlapIt) {
+    const struct {
+        std::optional<QDate> from;
+        std::optional<QDate> to;
+        int employees;
+        int subcontractors;
+        double total;
+    } cases[] = {
+        {QDate(2024, 4, 1), std::nullopt, 1, 1, 0},          // Ada ended in March, Brick in February
+        {std::nullopt, QDate(2024, 1, 31), 1, 0, 600},       // before Brick and Bea started
+        {QDate(2024, 3, 31), QDate(2024, 3, 31), 1, 0, 600}, // Ada's last day counts
+        {QDate(2024, 2, 28), QDate(2024, 5, 1), 2, 1, 1300}, // both ends touch
+        {QDate(2023, 1, 1), QDate(2023, 12, 31), 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<ProjectLabourReportData> data = report(c.from, c.to);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->employees.size(), c.employees);
+        EXPECT_EQ(data->subcontractors.size(), c.subcontractors);
+        EXPECT_DOUBLE_EQ(data->totalLabourCost(), c.total);
+    }
+}
+
+TEST_F(ProjectLabourReportDataTest, NoneForAnotherCompanysOrAMissingProjectAndNoVarianceWithoutAQuote) {
+    const qint64 elsewhere = addProject(m_otherCompanyId, 500);
+    EXPECT_FALSE(projectLabourReportData(db(), m_companyId, elsewhere));
+    EXPECT_FALSE(projectLabourReportData(db(), m_companyId, 999));
+
+    const qint64 unquoted = addProject(m_companyId, std::nullopt);
+    const std::optional<ProjectLabourReportData> data = projectLabourReportData(db(), m_companyId, unquoted);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->employees.isEmpty());
+    EXPECT_FALSE(data->variance());
+}
+
+} // namespace
+} // namespace vexlow::test
