@@ -16,16 +16,16 @@ using namespace pdf_elements;
 constexpr qreal kPhotoWidth = 72;
 constexpr qreal kPhotoHeight = 90;
 constexpr qreal kPhotoGap = 12;
-// Enough pixels for print at 300 dots per inch; a camera original would only swell the file.
-constexpr int kPhotoPixelsPerPoint = 300 / 72 + 1;
+// The box at 300 dots per inch (72 points are an inch): enough for print, where a camera original would only
+// swell the file.
+const QSize kPhotoPixels(300, 375);
 
 // The photograph scaled to fill the box, with what overhangs cut off evenly on both sides.
 QImage fittedPhoto(const QByteArray& bytes) {
     QImage image = QImage::fromData(bytes);
     if (image.isNull())
         throw StateError(QStringLiteral("Could not read the employee photograph."));
-    const QSize box(static_cast<int>(kPhotoWidth) * kPhotoPixelsPerPoint,
-                    static_cast<int>(kPhotoHeight) * kPhotoPixelsPerPoint);
+    const QSize box = kPhotoPixels;
     image = image.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return image.copy((image.width() - box.width()) / 2, (image.height() - box.height()) / 2, box.width(),
                       box.height());
