@@ -12,21 +12,22 @@ QString EmployeeListEntry::fullName() const {
 namespace report_data {
 namespace {
 
-// The newest current record at the company per employee, so that an employee with two records marked
-// current is listed once.
+// The newest current record at the company per employee, so that an employee with two records marked current
+// is listed once; numbered in one pass over the company's records rather than looked up per employee.
 constexpr char kEmployeeListSql[] =
     "SELECT e.first_name, e.last_name, e.employee_number, e.email, e.phone, e.date_of_birth, "
     "r.job_title, r.department, r.pay_rate, r.pay_type, r.start_date, r.end_date "
-    "FROM employees e JOIN employment_records r ON r.id = ("
-    "SELECT c.id FROM employment_records c WHERE c.employee_id = e.id AND c.company_id = ? AND c.is_current "
-    "= 1 "
-    "ORDER BY c.effective_date DESC, c.id DESC LIMIT 1) "
-    "WHERE e.is_active = 1 ORDER BY e.last_name, e.first_name";
+    "FROM (SELECT c.*, ROW_NUMBER() OVER (PARTITION BY c.employee_id ORDER BY c.effective_date DESC, c.id "
+    "DESC) "
+    "AS newest FROM employment_records c WHERE c.company_id = ? AND c.is_current = 1) r "
+    "JOIN employees e ON e.id = r.employee_id "
+    "WHERE r.newest = 1 AND e.is_active = 1 ORDER BY e.last_name, e.first_name";
 
+// "+" keeps the look-up on the employee index; on the is_current one it would walk every current record.
 constexpr char kUnassignedSql[] =
     "SELECT e.first_name, e.last_name, e.employee_number, e.email, e.phone, e.date_of_birth FROM employees e "
     "WHERE e.is_active = 1 AND NOT EXISTS "
-    "(SELECT 1 FROM employment_records r WHERE r.employee_id = e.id AND r.is_current = 1) "
+    "(SELECT 1 FROM employment_records r WHERE r.employee_id = e.id AND +r.is_current = 1) "
     "ORDER BY e.last_name, e.first_name";
 
 constexpr char kCompanyListSql[] =
