@@ -55,12 +55,10 @@ void annualReport(PdfDocument& document, const EmployeeCostReportData& data, con
         keyValue(document, QStringLiteral("Pay rate"), payRateText(data.record), width);
         keyValue(document, QStringLiteral("Report generated"), report_format::date(today), width);
     });
-    sectionTitle(document, QStringLiteral("Monthly Cost Breakdown"));
-    pdf_cost_table::draw(document, data.monthly);
+    pdf_cost_table::drawSection(document, QStringLiteral("Monthly Cost Breakdown"), data.monthly);
     pdf_cost_table::drawTrueCostLine(document, data.monthly);
     gap(document, 6);
-    sectionTitle(document, QStringLiteral("Annual Cost Breakdown"));
-    pdf_cost_table::draw(document, data.annual);
+    pdf_cost_table::drawSection(document, QStringLiteral("Annual Cost Breakdown"), data.annual);
     paragraph(
         document,
         QStringLiteral("Annual model includes confirmed SSP in the current tax year to date; monthly figures "
@@ -103,8 +101,8 @@ void periodReport(PdfDocument& document, const EmployeeCostReportData& data, con
                                 {report_format::money(data.periodTotal.totalCost()), true}},
                  PdfRowFill::LightGrey);
     bands.finish();
-    sectionTitle(document, QStringLiteral("Total Cost Breakdown for Period"));
-    pdf_cost_table::draw(document, data.periodTotal);
+    pdf_cost_table::drawSection(document, QStringLiteral("Total Cost Breakdown for Period"),
+                                data.periodTotal);
     paragraph(
         document,
         QStringLiteral("Normal pay is replaced only for confirmed SSP dates. NI and pension are modelled "

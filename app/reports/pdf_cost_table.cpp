@@ -1,8 +1,12 @@
 #include "reports/pdf_cost_table.h"
 
 #include "reports/pdf_elements.h"
+#include "reports/pdf_fonts.h"
+#include "reports/pdf_style.h"
 #include "reports/pdf_table.h"
 #include "reports/report_formats.h"
+
+#include <QFontMetricsF>
 
 namespace vexlow::pdf_cost_table {
 namespace {
@@ -49,7 +53,27 @@ double printed(const Line& line, double value) {
     return line.value == &LabourCostBreakdown::normalPayReplacedBySsp ? -value : value;
 }
 
+// The lines that print for this breakdown, the total included.
+int printedLineCount(const LabourCostBreakdown& breakdown) {
+    int count = 1;
+    for (const Line& line : kTotalLines)
+        count += isShown(line, breakdown.*line.value) ? 1 : 0;
+    for (const Line& line : kExcludedLines)
+        count += isShown(line, breakdown.*line.value) ? 1 : 0;
+    return count;
+}
+
 } // namespace
+
+void drawSection(PdfDocument& document, const QString& title, const LabourCostBreakdown& breakdown) {
+    // Every line of the table is one line of text: labels are short and amounts fit their column.
+    const qreal rowHeight =
+        QFontMetricsF(pdfFont(9, true), document.painter().device()).height() + 2 * pdf_style::kCellPadding;
+    document.ensureSpace(pdf_elements::sectionTitleHeight(document) +
+                         printedLineCount(breakdown) * rowHeight);
+    pdf_elements::sectionTitle(document, title);
+    draw(document, breakdown);
+}
 
 void draw(PdfDocument& document, const LabourCostBreakdown& breakdown) {
     PdfTable table(document, {{QString(), 3, Qt::AlignLeft}, {QString(), 1.4, Qt::AlignRight}},

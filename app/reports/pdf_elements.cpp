@@ -17,6 +17,11 @@ constexpr qreal kKeepWithBand = 40;
 
 } // namespace
 
+qreal sectionTitleHeight(PdfDocument& document) {
+    return QFontMetricsF(pdfFont(10, true), document.painter().device()).height() + 2 * kBandPadding +
+           kAfterBand;
+}
+
 void sectionTitle(PdfDocument& document, const QString& text) {
     const QFont font = pdfFont(10, true);
     const QFontMetricsF metrics(font, document.painter().device());
