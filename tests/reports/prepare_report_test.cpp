@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <future>
 
 namespace vexlow::test {
 namespace {
@@ -97,10 +98,29 @@ TEST_F(PrepareReportTest, PhotographIsPlacedWhenItsFileExists) {
     // One image, cut to the box's shape (72 x 90) rather than squeezed into it.
     EXPECT_TRUE(pdfImages((*withPhoto)()).contains(QRegularExpression(QStringLiteral("\\b300\\s+375\\b"))));
 
+    // A file that is there but is no picture fails the document with a message rather than leave it out.
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a picture");
+    damaged.close();
+    const auto unreadable = prepareReport(db(), 0, forEmployee(m_employeeId), context());
+    ASSERT_TRUE(unreadable.has_value());
+    EXPECT_THROW((*unreadable)(), StateError);
+
     ASSERT_TRUE(QFile::remove(path));
     const auto without = prepareReport(db(), 0, forEmployee(m_employeeId), context());
     ASSERT_TRUE(without.has_value());
     EXPECT_FALSE(pdfImages((*without)()).contains(QStringLiteral("image")));
+}
+
+// The screen writes documents off the interface thread: the renderer holds its data and needs no connection.
+TEST_F(PrepareReportTest, RendererRunsOnAWorkerThreadAfterTheConnectionHasGone) {
+    store(version(12, QDate(2023, 1, 1)));
+    const auto renderer = prepareReport(db(), 0, forEmployee(m_employeeId), context());
+    ASSERT_TRUE(renderer.has_value());
+    DatabaseFixture::TearDown();
+    std::future<QByteArray> written = std::async(std::launch::async, *renderer);
+    expectInOrder(pdfText(written.get()), {"Employee: Ada Stone", "£12.00 / hourly", "TOTAL TRUE COST"});
 }
 
 TEST_F(PrepareReportTest, EntriesWithoutContentYetGiveTheirTitlePage) {
