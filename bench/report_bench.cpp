@@ -2,6 +2,8 @@
 // Report of 1,000 employees, with gathering the data and writing the PDF timed apart. The team's data
 // gathering is set against SQLite's own step loop over the same team rows from the same file, and its cost
 // per employee against the cost engine's own per-employee path (annualEmployeeCost) over the same rows.
+#include "support/plain_sqlite_steps.h"
+
 #include "core/database/row_cursor.h"
 #include "core/database/schema_migrations.h"
 #include "core/models/employee.h"
@@ -70,38 +72,11 @@ vexlow::PdfLetterhead letterhead(const QString& title) {
             QStringLiteral("This document contains confidential commercial information.")};
 }
 
-double cpuMillisecondsSince(std::clock_t start) {
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
+using vexlow::bench::cpuMillisecondsSince;
 
-// The outside anchor: SQLite's own step loop over the team's query, reading every column of every row in
-// its stored type and nothing more.
+// The outside anchor: SQLite's own step loop over the team's query.
 void readTeamWithPlainSteps(sqlite3* db) {
-    const QByteArray sql = vexlow::report_data::teamEmployeesSql().toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
-    sqlite3_bind_int64(stmt, 1, kTeamCompany);
-    const int columns = sqlite3_column_count(stmt);
-    qint64 read = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-                read += sqlite3_column_int64(stmt, c);
-                break;
-            case SQLITE_FLOAT:
-                read += static_cast<qint64>(sqlite3_column_double(stmt, c));
-                break;
-            case SQLITE_TEXT:
-                read += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    sqlite3_finalize(stmt);
-    benchmark::DoNotOptimize(read);
+    vexlow::bench::readWithPlainSteps(db, vexlow::report_data::teamEmployeesSql().toUtf8(), kTeamCompany);
 }
 
 void BM_EmployeeListGather(benchmark::State& state) {
