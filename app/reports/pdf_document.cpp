@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "reports/pdf_fonts.h"
 #include "reports/pdf_style.h"
+#include "reports/pdf_text.h"
 
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -18,8 +19,6 @@ constexpr qreal kRuleGap = 4;
 constexpr qreal kAfterHeader = 14;
 constexpr qreal kAboveFooter = 10;
 constexpr int kMostFooterLines = 3;
-
-constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 
 QFont nameFont() {
     return pdfFont(16, true);
@@ -48,10 +47,9 @@ PdfDocument::PdfDocument(const PdfLetterhead& letterhead, const PdfPageSetup& se
     m_width = area.width();
     m_height = area.height();
 
-    const QFontMetricsF footerMetrics(smallFont(), m_writer.get());
-    const qreal footerText =
-        footerMetrics.boundingRect(QRectF(0, 0, m_width, m_height), kWrapFlags, letterhead.footer).height();
-    m_footerHeight = kRuleGap + qMin(footerText, footerMetrics.lineSpacing() * kMostFooterLines);
+    const qreal footerText = pdf_text::wrappedHeight(smallFont(), letterhead.footer, m_width, m_writer.get());
+    m_footerHeight = kRuleGap + qMin(footerText, QFontMetricsF(smallFont(), m_writer.get()).lineSpacing() *
+                                                     kMostFooterLines);
     m_contentBottom = m_height - m_footerHeight - kAboveFooter;
 
     if (!m_painter.begin(m_writer.get()))
@@ -140,10 +138,9 @@ void PdfDocument::drawFooter() {
     const qreal top = m_height - m_footerHeight;
     m_painter.setPen(QPen(pdf_style::border(), kFooterRuleWidth));
     m_painter.drawLine(QPointF(0, top), QPointF(m_width, top));
-    m_painter.setFont(smallFont());
     m_painter.setPen(pdf_style::greyText());
-    m_painter.drawText(QRectF(0, top + kRuleGap, m_width, m_footerHeight - kRuleGap),
-                       kWrapFlags | Qt::AlignLeft, m_letterhead.footer);
+    pdf_text::drawWrapped(m_painter, QRectF(0, top + kRuleGap, m_width, m_footerHeight - kRuleGap),
+                          smallFont(), m_letterhead.footer);
 }
 
 } // namespace vexlow

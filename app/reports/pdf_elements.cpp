@@ -2,6 +2,7 @@
 
 #include "reports/pdf_fonts.h"
 #include "reports/pdf_style.h"
+#include "reports/pdf_text.h"
 
 #include <QFontMetricsF>
 

@@ -2,6 +2,7 @@
 
 #include "reports/pdf_fonts.h"
 #include "reports/pdf_style.h"
+#include "reports/pdf_text.h"
 
 #include <QFontMetricsF>
 
@@ -12,7 +13,6 @@ using pdf_style::kCellPadding;
 
 constexpr qreal kBorderWidth = 0.5;
 constexpr qreal kAfterTable = 8;
-constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 
 } // namespace
 
@@ -93,9 +93,8 @@ qreal PdfTable::rowHeight(const QList<PdfCell>& cells, const Fonts& fonts) const
         // Most cells fit on one line; only those that do not are measured wrapped.
         if (metrics.horizontalAdvance(cells[i].text) <= available)
             continue;
-        textHeight =
-            qMax(textHeight,
-                 metrics.boundingRect(QRectF(0, 0, available, 1e6), kWrapFlags, cells[i].text).height());
+        textHeight = qMax(textHeight, pdf_text::wrappedHeight(cells[i].bold ? fonts.bold : fonts.regular,
+                                                              cells[i].text, available, device));
     }
     return textHeight + 2 * kCellPadding;
 }
@@ -127,10 +126,8 @@ void PdfTable::drawRow(const QList<PdfCell>& cells, const Fonts& fonts, const QC
                 x = area.left() + (area.width() - advance) / 2;
             painter.drawText(QPointF(x, area.top() + metrics.ascent()), cell.text);
         } else {
-            painter.save();
-            painter.setClipRect(area);
-            painter.drawText(area, kWrapFlags | static_cast<int>(m_columns[i].alignment), cell.text);
-            painter.restore();
+            pdf_text::drawWrapped(painter, area, cell.bold ? fonts.bold : fonts.regular, cell.text,
+                                  m_columns[i].alignment);
         }
     }
     painter.setPen(QPen(pdf_style::border(), kBorderWidth));
