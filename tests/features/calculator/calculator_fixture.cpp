@@ -3,6 +3,7 @@
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
+#include "support/widgets/typing.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -59,11 +60,7 @@ void CalculatorFixture::type(const QString& fieldName, const QString& text) {
     auto* field = find<VxTextField>(fieldName);
     if (!field)
         return;
-    QLineEdit* edit = field->lineEdit();
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    retype(field->lineEdit(), text);
 }
 
 void CalculatorFixture::choose(const QString& dropdownName, const QString& value) {

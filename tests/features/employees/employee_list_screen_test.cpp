@@ -6,6 +6,7 @@
 #include "features/employees/employee_list_view.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
+#include "support/widgets/typing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,10 +78,7 @@ protected:
     }
 
     void search(const QString& text) {
-        QLineEdit* edit = screen->findChild<VxTextField*>(QStringLiteral("employee-search"))->lineEdit();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        retype(screen->findChild<VxTextField*>(QStringLiteral("employee-search"))->lineEdit(), text);
     }
 
     // Picks the entry with the keyboard, as a user would.

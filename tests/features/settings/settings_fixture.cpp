@@ -2,6 +2,7 @@
 
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_text_field.h"
+#include "support/widgets/typing.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -62,11 +63,7 @@ void SettingsFixture::type(const QString& fieldName, const QString& text, const 
     auto* field = find<VxTextField>(fieldName, root);
     if (!field)
         return;
-    QLineEdit* edit = field->lineEdit();
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    retype(field->lineEdit(), text);
 }
 
 QString SettingsFixture::noticeText() const {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The titles and descriptions of the report catalogue's entries, by id: one list for the screen, the
+// documents' headers and the file names, so that they cannot drift apart.
+namespace vexlow::report_titles {
+
+// Throws InvalidArgumentError for an id the catalogue does not have.
+QString title(int reportId);
+QString description(int reportId);
+
+} // namespace vexlow::report_titles
