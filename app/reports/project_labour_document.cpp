@@ -105,8 +105,9 @@ QString varianceText(double variance) {
 
 void drawSummary(PdfDocument& document, const ProjectLabourReportData& data) {
     using pdf_elements::keyValue;
-    // The band and its lines stay together on one page.
-    document.ensureSpace(pdf_elements::sectionTitleHeight(document) + 5 * 18);
+    // The band, its five lines and the note under them stay together on one page.
+    constexpr qreal kLinesAndNote = 5 * 18 + 40;
+    document.ensureSpace(pdf_elements::sectionTitleHeight(document) + kLinesAndNote);
     pdf_elements::sectionTitle(document, QStringLiteral("Summary"));
     keyValue(document, QStringLiteral("Employee labour"), money(data.employeeTotal));
     keyValue(document, QStringLiteral("Subcontractor labour"), money(data.subcontractorTotal));
