@@ -71,6 +71,7 @@ TEST_F(PrepareReportTest, NothingToShowGivesNoDocument) {
         {"no project chosen", 2, forProject(std::nullopt), true},
         {"another company's project", 2, forProject(addProject(addCompany(), 100)), true},
         {"chosen employee without a current record", 6, forEmployee(unemployed), true},
+        {"no statutory rates saved", 5, {}, true},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(prepareReport(db(), c.reportId, c.config, context(c.withDefaults)).has_value())
