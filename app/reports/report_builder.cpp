@@ -52,11 +52,50 @@ std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int re
             return report_documents::teamCost(letterhead, data);
         };
     }
+    case 2: {
+        if (!companyId || !config.projectId)
+            return std::nullopt;
+        std::optional<ProjectLabourReportData> data =
+            projectLabourReportData(connection, *companyId, *config.projectId, config.from, config.to);
+        if (!data)
+            return std::nullopt;
+        return [letterhead, data = std::move(*data)] {
+            return report_documents::projectLabour(letterhead, data);
+        };
+    }
+    case 3: {
+        if (!companyId)
+            return std::nullopt;
+        return [letterhead, data = subcontractorReportData(connection, *companyId, context.now), today] {
+            return report_documents::subcontractors(letterhead, data, today);
+        };
+    }
     case 4: {
         if (!companyId)
             return std::nullopt;
         return [letterhead, data = report_data::companyOverview(connection, *companyId, config, context.now),
                 today] { return report_documents::companyOverview(letterhead, data, today); };
+    }
+    case 5: {
+        if (!companyId)
+            return std::nullopt;
+        QList<RateHistoryEntry> versions = rateHistoryReportData(connection, *companyId);
+        if (versions.isEmpty())
+            return std::nullopt;
+        return [letterhead, versions = std::move(versions), today] {
+            return report_documents::rateHistory(letterhead, versions, today);
+        };
+    }
+    case 6: {
+        if (!companyId)
+            return std::nullopt;
+        std::optional<RedundancyReportData> data =
+            redundancyReportData(connection, *companyId, config.employeeId, today);
+        if (!data)
+            return std::nullopt;
+        return [letterhead, data = std::move(*data)] {
+            return report_documents::redundancyCost(letterhead, data);
+        };
     }
     case 8: {
         if (!companyId)

@@ -2,7 +2,11 @@
 
 #include "core/reporting/company_overview_data.h"
 #include "core/reporting/employee_cost_report_data.h"
+#include "core/reporting/project_labour_report_data.h"
+#include "core/reporting/rate_history_report_data.h"
+#include "core/reporting/redundancy_report_data.h"
 #include "core/reporting/report_lists.h"
+#include "core/reporting/subcontractor_report_data.h"
 #include "core/reporting/team_cost_report_data.h"
 #include "reports/pdf_document.h"
 
@@ -19,6 +23,12 @@ QByteArray titlePage(const PdfLetterhead& letterhead, const QDate& today);
 QByteArray employeeCost(const PdfLetterhead& letterhead, const EmployeeCostReportData& data,
                         const QDate& today);
 QByteArray teamCost(const PdfLetterhead& letterhead, const TeamCostReportData& data);
+QByteArray projectLabour(const PdfLetterhead& letterhead, const ProjectLabourReportData& data);
+QByteArray subcontractors(const PdfLetterhead& letterhead, const SubcontractorReportData& data,
+                          const QDate& today);
+QByteArray rateHistory(const PdfLetterhead& letterhead, const QList<RateHistoryEntry>& versions,
+                       const QDate& today);
+QByteArray redundancyCost(const PdfLetterhead& letterhead, const RedundancyReportData& data);
 QByteArray companyOverview(const PdfLetterhead& letterhead, const CompanyOverviewData& data,
                            const QDate& today);
 QByteArray employeeList(const PdfLetterhead& letterhead, const QList<EmployeeListEntry>& employees,

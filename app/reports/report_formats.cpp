@@ -33,6 +33,10 @@ QString orMissing(const std::optional<QDate>& value) {
     return value && value->isValid() ? date(*value) : missing();
 }
 
+QString orMissing(const std::optional<QDateTime>& value) {
+    return value && value->isValid() ? date(value->date()) : missing();
+}
+
 QString counted(qint64 count, const QString& singular, const QString& plural) {
     return QString::number(count) + (count == 1 ? singular : plural);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -20,6 +21,8 @@ QString date(const QDate& value);
 QString missing();
 QString orMissing(const std::optional<QString>& value);
 QString orMissing(const std::optional<QDate>& value);
+// The calendar date of a stored date-time.
+QString orMissing(const std::optional<QDateTime>& value);
 
 // "1 active employee", "2 active employees": `singular` for exactly one, else `plural`.
 QString counted(qint64 count, const QString& singular, const QString& plural);

@@ -9,8 +9,8 @@ namespace {
 
 using DemoDocumentsTest = DatabaseFixture;
 
-// Every document of the demo company with the most staff, for its first employee: each has pages, and no page
-// holds only its header and footer.
+// Every document of the demo company with the most staff, for its first employee and project: each has pages,
+// and no page holds only its header and footer.
 TEST_F(DemoDocumentsTest, EveryDocumentHasContentOnEveryPage) {
     DemoDataService::install(db());
     const qint64 companyId = count(
@@ -29,6 +29,8 @@ TEST_F(DemoDocumentsTest, EveryDocumentHasContentOnEveryPage) {
     const ReportContext context{company, defaults, QDateTime::currentDateTime()};
     ReportConfig annual;
     annual.employeeId = employeeId;
+    annual.projectId = count(
+        QStringLiteral("SELECT id FROM projects WHERE company_id = ? ORDER BY id LIMIT 1"), {companyId});
     ReportConfig period = annual;
     period.from = QDate::currentDate().addYears(-2);
 

@@ -39,6 +39,18 @@ protected:
         }
         return pdfText((*renderer)());
     }
+    qint64 addProject(qint64 companyId, double quotedLabourCost) {
+        db().execute(QStringLiteral("INSERT INTO projects (company_id, project_name, project_number, "
+                                    "client_name, quoted_labour_cost) VALUES (?, 'Mill Lane', 'P-7', "
+                                    "'Harbour Homes', ?)"),
+                     {companyId, quotedLabourCost});
+        return db().lastInsertId();
+    }
+    static ReportConfig forProject(std::optional<qint64> projectId) {
+        ReportConfig config;
+        config.projectId = projectId;
+        return config;
+    }
 };
 
 TEST_F(PrepareReportTest, NothingToShowGivesNoDocument) {
@@ -56,6 +68,10 @@ TEST_F(PrepareReportTest, NothingToShowGivesNoDocument) {
         {"no current record", 0, forEmployee(unemployed), true},
         {"no band in the period", 0, forEmployee(m_employeeId, QDate(2022, 1, 1), QDate(2022, 12, 31)), true},
         {"team without defaults", 1, {}, false},
+        {"no project chosen", 2, forProject(std::nullopt), true},
+        {"another company's project", 2, forProject(addProject(addCompany(), 100)), true},
+        {"chosen employee without a current record", 6, forEmployee(unemployed), true},
+        {"no statutory rates saved", 5, {}, true},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(prepareReport(db(), c.reportId, c.config, context(c.withDefaults)).has_value())
@@ -123,21 +139,61 @@ TEST_F(PrepareReportTest, RendererRunsOnAWorkerThreadAfterTheConnectionHasGone) 
     expectInOrder(pdfText(written.get()), {"Employee: Ada Stone", "£12.00 / hourly", "TOTAL TRUE COST"});
 }
 
-TEST_F(PrepareReportTest, EntriesWithoutContentYetGiveTheirTitlePage) {
-    const struct {
-        int reportId;
-        const char* title;
-    } cases[] = {{2, "Project Labour Cost Report"},
-                 {3, "Subcontractor Report"},
-                 {5, "Statutory Rate History"},
-                 {6, "Redundancy Cost Report"},
-                 {7, "Quick Calculation Report"}};
-    for (const auto& c : cases) {
-        const QString text = render(c.reportId, {});
-        expectInOrder(text, {"Acme Builders", c.title, "Report generated: 01/06/2024",
-                             "This document contains confidential commercial information."});
-        EXPECT_EQ(pageCount(text), 1) << c.title;
-    }
+TEST_F(PrepareReportTest, QuickCalculationEntryGivesItsTitlePage) {
+    const QString text = render(7, {});
+    expectInOrder(text, {"Acme Builders", "Quick Calculation Report", "Report generated: 01/06/2024",
+                         "This document contains confidential commercial information."});
+    EXPECT_EQ(pageCount(text), 1);
+}
+
+// The project's hours are costed at the current record's rate and set against its quote.
+TEST_F(PrepareReportTest, ProjectReportCostsTheAssignedHoursAgainstTheQuote) {
+    store(version(12, QDate(2023, 1, 1)));
+    const qint64 projectId = addProject(m_companyId, 400);
+    db().execute(
+        QStringLiteral("INSERT INTO project_employee_assignments (project_id, employee_id, company_id, "
+                       "role_on_project, assigned_from, actual_hours) VALUES (?, ?, ?, 'Joiner', "
+                       "'2024-01-08', 37.5)"),
+        {projectId, m_employeeId, m_companyId});
+    ReportConfig config = forProject(projectId);
+    config.from = QDate(2024, 1, 1);
+    expectInOrder(render(2, config), {"Project Labour Cost Report",
+                                      "Project",
+                                      "Mill Lane",
+                                      "Reference",
+                                      "P-7",
+                                      "Client",
+                                      "Harbour Homes",
+                                      "Report period",
+                                      "From 01/01/2024",
+                                      "Employees",
+                                      "Ada Stone",
+                                      "Joiner",
+                                      "37.5",
+                                      "£12.00 / hourly",
+                                      "£450.00",
+                                      "TOTAL",
+                                      "£450.00",
+                                      "Subcontractors",
+                                      "No subcontractors assigned.",
+                                      "Summary",
+                                      "Total labour cost",
+                                      "£450.00",
+                                      "Quoted labour cost",
+                                      "£400.00",
+                                      "Variance",
+                                      "£-50.00 (over quote)"});
+}
+
+TEST_F(PrepareReportTest, RedundancyReportForAChosenEmployeeHasThatRowAlone) {
+    store(version(12, QDate(2023, 1, 1)));
+    store(hourlyVersion(addEmployee(QStringLiteral("Bea")), m_companyId, 15, QDate(2020, 1, 1), true));
+    const QString everyone = render(6, {});
+    expectInOrder(everyone,
+                  {"Figures as at 01/06/2024", "Ada Stone", "not enough data", "Bea Stone", "TOTAL"});
+    const QString chosen = render(6, forEmployee(m_employeeId));
+    expectInOrder(chosen, {"Ada Stone", "not enough data", "TOTAL"});
+    EXPECT_FALSE(chosen.contains(QStringLiteral("Bea Stone")));
 }
 
 TEST_F(PrepareReportTest, ListsReadTheirRowsFromTheDatabase) {

@@ -298,5 +298,212 @@ TEST(ReportDocumentsTest, CompanyOverviewIsOnePage) {
     EXPECT_EQ(pageCount(text), 1);
 }
 
+SubcontractorReportRow subcontractor(const QString& name, InsuranceStatus status) {
+    SubcontractorReportRow row;
+    row.name = name;
+    row.trade = QStringLiteral("Roofing");
+    row.rateAmount = 180;
+    row.rateType = QStringLiteral("day_rate");
+    row.publicLiability = {QDateTime(QDate(2025, 4, 1), QTime()), status};
+    row.agreedTotal = 1000;
+    row.actualTotal = 1250.5;
+    return row;
+}
+
+TEST(ReportDocumentsTest, SubcontractorReportWordsEachInsuranceStatusAndTotalsTheWork) {
+    const PdfLetterhead head = letterhead(QStringLiteral("Subcontractor Report"));
+    SubcontractorReportData one;
+    one.rows = {subcontractor(QStringLiteral("Slate & Co"), InsuranceStatus::valid)};
+    EXPECT_TRUE(pdfText(report_documents::subcontractors(head, one, kToday))
+                    .contains(QStringLiteral("1 active subcontractor as at 14/03/2025")));
+
+    SubcontractorReportData data;
+    SubcontractorReportRow verified =
+        subcontractor(QStringLiteral("Slate & Co"), InsuranceStatus::expiringSoon);
+    verified.vatRegistered = true;
+    verified.vatNumber = QStringLiteral("GB123456789");
+    verified.professionalIndemnity = {QDateTime(QDate(2025, 1, 31), QTime()), InsuranceStatus::expired};
+    verified.otherInsurance = {QDateTime(QDate(2026, 1, 31), QTime()), InsuranceStatus::valid};
+    verified.rightToWorkVerified = true;
+    verified.rightToWorkDate = QDateTime(QDate(2024, 2, 5), QTime());
+    data.rows = {verified, subcontractor(QStringLiteral("Tom Mason"), InsuranceStatus::valid)};
+    data.rows[1].publicLiability = {};
+    data.agreedTotal = 2000;
+    data.actualTotal = 2501;
+    const QString text = pdfText(report_documents::subcontractors(head, data, kToday));
+    expectInOrder(text, {"2 active subcontractors as at 14/03/2025",
+                         "Name",
+                         "Trade",
+                         "Rate",
+                         "VAT",
+                         "Public",
+                         "Professional",
+                         "Other",
+                         "Right to work",
+                         "Agreed",
+                         "Actual",
+                         "Slate & Co",
+                         "Roofing",
+                         "£180.00 / day_rate",
+                         "GB123456789",
+                         "01/04/2025",
+                         "31/01/2025",
+                         "31/01/2026",
+                         "Verified",
+                         "£1,000.00",
+                         "£1,250.50",
+                         "Expiring",
+                         "Expired",
+                         "Valid",
+                         "05/02/2024",
+                         "Tom Mason",
+                         "No",
+                         "None",
+                         "None",
+                         "None",
+                         "Not verified",
+                         "TOTAL",
+                         "£2,000.00",
+                         "£2,501.00"});
+}
+
+TEST(ReportDocumentsTest, RateHistoryMarksTheVersionInForceAndAnUnclaimedAllowance) {
+    RateHistoryEntry current;
+    current.version.effectiveDate = QDateTime(QDate(2025, 4, 6), QTime());
+    current.version.employerNiRate = 15;
+    current.version.employmentAllowanceEnabled = true;
+    current.version.employmentAllowanceAmount = 10500;
+    current.version.sspWeeklyRate = 118.75;
+    current.isInForce = true;
+    current.audit = RateChangeAudit{QDateTime(QDate(2025, 3, 1), QTime(9, 30)), QStringLiteral("update"), {}};
+    RateHistoryEntry first;
+    first.version.effectiveDate = QDateTime(QDate(2024, 4, 6), QTime());
+    first.version.employerNiRate = 13.8;
+    first.version.niSecondaryThreshold = 9100;
+    first.version.defaultPensionBasis = QStringLiteral("total");
+    const QString text = pdfText(report_documents::rateHistory(
+        letterhead(QStringLiteral("Statutory Rate History")), {current, first}, kToday));
+    expectInOrder(text, {"2 versions of the statutory rates as at 14/03/2025",
+                         "Effective date",
+                         "NI threshold",
+                         "Changed",
+                         "06/04/2025 (in force)",
+                         "£5,000.00",
+                         "15.0%",
+                         "£6,240.00",
+                         "£50,270.00",
+                         "3.0%",
+                         "Qualifying",
+                         "£10,500.00",
+                         "£118.75",
+                         "01/03/2025 09:30",
+                         "update",
+                         "06/04/2024",
+                         "£9,100.00",
+                         "13.8%",
+                         "Total earnings",
+                         "Not claimed",
+                         "£123.25",
+                         "-"});
+    EXPECT_EQ(text.count(QStringLiteral("(in force)")), 1);
+}
+
+TEST(ReportDocumentsTest, RedundancyReportFlagsMissingDataAndTotalsTheRest) {
+    RedundancyReportData data;
+    data.reportDate = kToday;
+    data.weeklyPayLimit = StatutoryRedundancy::weeklyPayLimit(kToday);
+    RedundancyReportRow ada;
+    ada.name = QStringLiteral("Ada Stone");
+    ada.jobTitle = QStringLiteral("Site Manager");
+    ada.dateOfBirth = QDate(1970, 6, 1);
+    ada.figures = StatutoryRedundancy::figures(QDate(1970, 6, 1), QDate(2015, 3, 1), 52000, kToday);
+    RedundancyReportRow ben;
+    ben.name = QStringLiteral("Ben Stone");
+    ben.jobTitle = QStringLiteral("Joiner");
+    data.rows = {ada, ben};
+    data.redundancyPayTotal = ada.figures->redundancyPay;
+    data.noticePayTotal = ada.figures->noticePay;
+    data.notEnoughDataCount = 1;
+    // Ten years from 44 to 54: 1.5 weeks each at the capped £700, ten weeks' notice at the full £1,000.
+    ASSERT_DOUBLE_EQ(ada.figures->redundancyWeeks, 15);
+    const QString text =
+        pdfText(report_documents::redundancyCost(letterhead(QStringLiteral("Redundancy Cost Report")), data));
+    expectInOrder(text, {"Figures as at 14/03/2025. Weekly pay limit for redundancy pay: £700.00.",
+                         "Employee",
+                         "Job title",
+                         "Age",
+                         "Total",
+                         "Ada Stone",
+                         "Site Manager",
+                         "54",
+                         "10",
+                         "£700.00",
+                         "15.0",
+                         "£10,500.00",
+                         "10",
+                         "£10,000.00",
+                         "£20,500.00",
+                         "Ben Stone",
+                         "Joiner",
+                         "-",
+                         "not enough data",
+                         "TOTAL",
+                         "£10,500.00",
+                         "£10,000.00",
+                         "£20,500.00",
+                         "1 employee without a date of birth or start date",
+                         "Statutory minimums only: contracts may give more."});
+}
+
+TEST(ReportDocumentsTest, ProjectReportSaysWhenASectionIsEmptyAndWhenUnderQuote) {
+    ProjectLabourReportData data;
+    data.project.projectName = QStringLiteral("Mill Lane");
+    data.project.status = QStringLiteral("active");
+    data.project.quotedLabourCost = 5000;
+    data.project.startDate = QDateTime(QDate(2025, 1, 6), QTime());
+    ProjectSubcontractorLabour roofer;
+    roofer.name = QStringLiteral("Slate & Co");
+    roofer.scopeOfWork = QStringLiteral("Re-roof");
+    roofer.actualCost = 1200;
+    data.subcontractors = {roofer};
+    data.subcontractorTotal = 1200;
+    const QString text = pdfText(
+        report_documents::projectLabour(letterhead(QStringLiteral("Project Labour Cost Report")), data));
+    expectInOrder(text, {"Project",
+                         "Mill Lane",
+                         "Reference",
+                         "-",
+                         "Status",
+                         "active",
+                         "Start date",
+                         "06/01/2025",
+                         "Quoted labour cost",
+                         "£5,000.00",
+                         "Employees",
+                         "No employees assigned.",
+                         "Subcontractors",
+                         "Name",
+                         "Scope",
+                         "Agreed",
+                         "Actual",
+                         "Slate & Co",
+                         "Re-roof",
+                         "-",
+                         "£1,200.00",
+                         "TOTAL",
+                         "£0.00",
+                         "£1,200.00",
+                         "Summary",
+                         "Employee labour",
+                         "£0.00",
+                         "Subcontractor labour",
+                         "£1,200.00",
+                         "Total labour cost",
+                         "£1,200.00",
+                         "Variance",
+                         "£3,800.00 (under quote)"});
+    EXPECT_FALSE(text.contains(QStringLiteral("Report period")));
+}
+
 } // namespace
 } // namespace vexlow::test

@@ -1,0 +1,139 @@
+#include "core/utils/number_format.h"
+#include "reports/pdf_elements.h"
+#include "reports/pdf_style.h"
+#include "reports/pdf_table.h"
+#include "reports/report_documents.h"
+#include "reports/report_formats.h"
+
+namespace vexlow::report_documents {
+namespace {
+
+using report_format::money;
+using report_format::orMissing;
+
+// Either end of the period may be open.
+QString periodText(const std::optional<QDate>& from, const std::optional<QDate>& to) {
+    if (from && to)
+        return report_format::date(*from) + QStringLiteral(" \u2013 ") + report_format::date(*to);
+    if (from)
+        return QStringLiteral("From ") + report_format::date(*from);
+    return QStringLiteral("Up to ") + report_format::date(*to);
+}
+
+void drawProjectDetails(PdfDocument& document, const ProjectLabourReportData& data) {
+    using pdf_elements::keyValue;
+    const Project& project = data.project;
+    keyValue(document, QStringLiteral("Project"), project.projectName);
+    keyValue(document, QStringLiteral("Reference"), orMissing(project.projectNumber));
+    keyValue(document, QStringLiteral("Client"), orMissing(project.clientName));
+    keyValue(document, QStringLiteral("Status"), project.status);
+    keyValue(document, QStringLiteral("Start date"), orMissing(project.startDate));
+    keyValue(document, QStringLiteral("Expected end"), orMissing(project.expectedEndDate));
+    if (project.actualEndDate)
+        keyValue(document, QStringLiteral("Actual end"), orMissing(project.actualEndDate));
+    keyValue(document, QStringLiteral("Quoted labour cost"),
+             project.quotedLabourCost ? money(*project.quotedLabourCost) : report_format::missing());
+    if (data.from || data.to)
+        keyValue(document, QStringLiteral("Report period"), periodText(data.from, data.to));
+    pdf_elements::gap(document, 10);
+}
+
+void drawEmployees(PdfDocument& document, const ProjectLabourReportData& data) {
+    pdf_elements::sectionTitle(document, QStringLiteral("Employees"));
+    if (data.employees.isEmpty()) {
+        pdf_elements::paragraph(document, QStringLiteral("No employees assigned."), 10);
+        return;
+    }
+    PdfTable table(document,
+                   {{QStringLiteral("Name"), 3},
+                    {QStringLiteral("Role"), 2.5},
+                    {QStringLiteral("Hours"), 1, Qt::AlignRight},
+                    {QStringLiteral("Pay rate"), 2},
+                    {QStringLiteral("Cost"), 1.6, Qt::AlignRight}},
+                   PdfTable::Style{});
+    double hours = 0;
+    for (const ProjectEmployeeLabour& employee : data.employees) {
+        hours += employee.actualHours;
+        table.addRow(QStringList{
+            employee.name(), orMissing(employee.roleOnProject), shortestDecimal(employee.actualHours),
+            money(employee.payRate) + QStringLiteral(" / ") + employee.payType, money(employee.cost())});
+    }
+    table.addRow(QList<PdfCell>{{QStringLiteral("TOTAL"), true},
+                                {},
+                                {shortestDecimal(hours), true},
+                                {},
+                                {money(data.employeeTotal), true}},
+                 PdfRowFill::LightGrey);
+    table.finish();
+}
+
+void drawSubcontractors(PdfDocument& document, const ProjectLabourReportData& data) {
+    pdf_elements::sectionTitle(document, QStringLiteral("Subcontractors"));
+    if (data.subcontractors.isEmpty()) {
+        pdf_elements::paragraph(document, QStringLiteral("No subcontractors assigned."), 10);
+        return;
+    }
+    PdfTable table(document,
+                   {{QStringLiteral("Name"), 3},
+                    {QStringLiteral("Scope"), 3.5},
+                    {QStringLiteral("Agreed"), 1.6, Qt::AlignRight},
+                    {QStringLiteral("Actual"), 1.6, Qt::AlignRight}},
+                   PdfTable::Style{});
+    for (const ProjectSubcontractorLabour& subcontractor : data.subcontractors) {
+        table.addRow(QStringList{subcontractor.name, orMissing(subcontractor.scopeOfWork),
+                                 subcontractor.agreedAmount ? money(*subcontractor.agreedAmount)
+                                                            : report_format::missing(),
+                                 money(subcontractor.actualCost)});
+    }
+    table.addRow(QList<PdfCell>{{QStringLiteral("TOTAL"), true},
+                                {},
+                                {money(data.agreedTotal), true},
+                                {money(data.subcontractorTotal), true}},
+                 PdfRowFill::LightGrey);
+    table.finish();
+}
+
+// A negative variance means the labour has cost more than was quoted; the words say so for readers who
+// miss the sign.
+QString varianceText(double variance) {
+    if (variance < 0)
+        return money(variance) + QStringLiteral(" (over quote)");
+    if (variance > 0)
+        return money(variance) + QStringLiteral(" (under quote)");
+    return money(variance) + QStringLiteral(" (on quote)");
+}
+
+void drawSummary(PdfDocument& document, const ProjectLabourReportData& data) {
+    using pdf_elements::keyValue;
+    // The band, its five lines and the note under them stay together on one page.
+    constexpr qreal kLinesAndNote = 5 * 18 + 40;
+    document.ensureSpace(pdf_elements::sectionTitleHeight(document) + kLinesAndNote);
+    pdf_elements::sectionTitle(document, QStringLiteral("Summary"));
+    keyValue(document, QStringLiteral("Employee labour"), money(data.employeeTotal));
+    keyValue(document, QStringLiteral("Subcontractor labour"), money(data.subcontractorTotal));
+    keyValue(document, QStringLiteral("Total labour cost"), money(data.totalLabourCost()));
+    if (const std::optional<double> variance = data.variance()) {
+        keyValue(document, QStringLiteral("Quoted labour cost"), money(*data.project.quotedLabourCost));
+        keyValue(document, QStringLiteral("Variance"), varianceText(*variance));
+    }
+    pdf_elements::gap(document, 6);
+    pdf_elements::paragraph(
+        document,
+        QStringLiteral("Employee cost is the actual hours at the pay rate of the current employment record. "
+                       "Subcontractor labour is the actual cost recorded; variance is the quoted labour "
+                       "cost less the total."),
+        8);
+}
+
+} // namespace
+
+QByteArray projectLabour(const PdfLetterhead& letterhead, const ProjectLabourReportData& data) {
+    PdfDocument document(letterhead, {QPageLayout::Portrait, pdf_style::kDefaultMargin});
+    drawProjectDetails(document, data);
+    drawEmployees(document, data);
+    drawSubcontractors(document, data);
+    drawSummary(document, data);
+    return document.finish();
+}
+
+} // namespace vexlow::report_documents
