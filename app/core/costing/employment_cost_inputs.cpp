@@ -1,10 +1,13 @@
 #include "core/costing/employment_cost_inputs.h"
 
+#include "core/models/stored_codes.h"
+
 namespace vexlow {
 namespace {
 
 constexpr double kDefaultOvertimeMultiplier = 1.5;
 constexpr int kApprenticeReliefAge = 25;
+constexpr double kWeeksPerYear = 52;
 
 } // namespace
 
@@ -50,6 +53,13 @@ LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const Comp
 
 double annualBasePay(const EmploymentRecord& record) {
     return LabourCostCalculator::annualBasePay(employmentCostInputs(record, CompanyDefaults{}, {}, {}));
+}
+
+double hourlyBasePay(const EmploymentRecord& record) {
+    if (record.payType == codes::kPayHourly)
+        return record.payRate;
+    const double hoursPerYear = record.contractedHoursPerWeek * kWeeksPerYear;
+    return hoursPerYear > 0 ? annualBasePay(record) / hoursPerYear : 0;
 }
 
 } // namespace vexlow

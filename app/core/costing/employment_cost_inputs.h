@@ -28,5 +28,9 @@ LabourCostInputs employmentCostInputs(const EmploymentRecord& record, const Comp
 
 // The cost engine's annual base pay of the record, which depends on its pay terms alone.
 double annualBasePay(const EmploymentRecord& record);
+// What an hour of the record's contracted time costs in base pay: the rate itself for hourly pay, else the
+// annual base pay spread over the contracted hours of a year (a salary is not an hourly rate). 0 when the
+// record has no contracted hours.
+double hourlyBasePay(const EmploymentRecord& record);
 
 } // namespace vexlow

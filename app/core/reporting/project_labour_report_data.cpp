@@ -1,5 +1,7 @@
 #include "core/reporting/project_labour_report_data.h"
 
+#include "core/costing/employment_cost_inputs.h"
+
 #include "core/database/row_cursor.h"
 #include "core/models/row_reader.h"
 
@@ -38,7 +40,8 @@ QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64
     RowCursor cursor(connection,
                      QStringLiteral("SELECT a.id AS assignment_id, a.employee_id, e.first_name, e.last_name, "
                                     "a.role_on_project, a.actual_hours, a.assigned_from, a.assigned_to, "
-                                    "r.pay_rate, r.pay_type FROM project_employee_assignments a "
+                                    "r.pay_rate, r.pay_type, r.pay_period, r.contracted_hours_per_week "
+                                    "FROM project_employee_assignments a "
                                     "JOIN employees e ON e.id = a.employee_id "
                                     // The newest current record, should several be marked current.
                                     "JOIN employment_records r ON r.id = (SELECT c.id FROM "
@@ -57,6 +60,12 @@ QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64
             labour.actualHours = rows::optionalNumber(row, "actual_hours").value_or(0);
             labour.payRate = rows::optionalNumber(row, "pay_rate").value_or(0);
             labour.payType = rows::optionalText(row, "pay_type").value_or(QString());
+            EmploymentRecord terms;
+            terms.payRate = labour.payRate;
+            terms.payType = labour.payType;
+            terms.payPeriod = rows::optionalText(row, "pay_period").value_or(QString());
+            terms.contractedHoursPerWeek = rows::optionalNumber(row, "contracted_hours_per_week").value_or(0);
+            labour.hourlyRate = hourlyBasePay(terms);
         });
 }
 

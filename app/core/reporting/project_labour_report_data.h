@@ -11,8 +11,9 @@
 
 namespace vexlow {
 
-// An employee assigned to the project, costed as the project's Labour tab costs it: the actual hours
-// at the pay rate of the employee's current record at the assignment's company, whatever the pay type.
+// An employee assigned to the project: the actual hours at the base pay of an hour of the employee's
+// current record at the assignment's company (a salary or day rate is turned into its hourly equivalent,
+// never multiplied by the hours as it stands).
 struct ProjectEmployeeLabour {
     qint64 assignmentId = 0;
     qint64 employeeId = 0;
@@ -22,12 +23,13 @@ struct ProjectEmployeeLabour {
     double actualHours = 0; // 0 when not recorded
     double payRate = 0;
     QString payType;
+    double hourlyRate = 0; // the pay rate as the base pay of an hour, whatever the pay type
     std::optional<QDateTime> assignedFrom;
     std::optional<QDateTime> assignedTo;
 
     // "First Last".
     QString name() const;
-    double cost() const { return actualHours * payRate; }
+    double cost() const { return actualHours * hourlyRate; }
 };
 
 // A subcontractor assigned to the project, with a current link to the assignment's company.

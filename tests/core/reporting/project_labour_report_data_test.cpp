@@ -3,6 +3,8 @@
 #include "core/reporting/project_labour_report_data.h"
 #include "core/utils/date_time.h"
 
+#include <algorithm>
+
 namespace vexlow::test {
 namespace {
 
@@ -119,6 +121,24 @@ TEST_F(ProjectLabourReportDataTest, CostsTheAssignmentsOfCurrentStaffAndEngagedS
     EXPECT_DOUBLE_EQ(data->agreedTotal, 800);
     EXPECT_DOUBLE_EQ(data->totalLabourCost(), 1300);
     EXPECT_DOUBLE_EQ(data->variance().value_or(0), -300);
+}
+
+TEST_F(ProjectLabourReportDataTest, ASalaryIsCostedAtItsHourlyEquivalentNotAsAnHourlyRate) {
+    const qint64 manager = addEmployee(QStringLiteral("Max"));
+    EmploymentRecord salary = hourlyVersionFor(manager, 52000, true);
+    salary.payType = QStringLiteral("salary");
+    salary.payPeriod = QStringLiteral("annual");
+    salary.contractedHoursPerWeek = 40;
+    store(salary);
+    assignEmployee(manager, m_companyId, QDate(2024, 3, 1), std::nullopt, 10);
+    const std::optional<ProjectLabourReportData> data = report();
+    ASSERT_TRUE(data);
+    const auto found =
+        std::find_if(data->employees.begin(), data->employees.end(),
+                     [&](const ProjectEmployeeLabour& row) { return row.employeeId == manager; });
+    ASSERT_NE(found, data->employees.end());
+    EXPECT_DOUBLE_EQ(found->hourlyRate, 25); // 52,000 / (40 x 52)
+    EXPECT_DOUBLE_EQ(found->cost(), 250);
 }
 
 TEST_F(ProjectLabourReportDataTest, DateRangeKeepsTheAssignmentsThatOverlapIt) {
