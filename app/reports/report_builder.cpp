@@ -1,6 +1,7 @@
 #include "reports/report_builder.h"
 
 #include "core/errors.h"
+#include "core/reporting/report_titles.h"
 #include "reports/pdf_fonts.h"
 #include "reports/report_documents.h"
 #include "reports/report_letterhead.h"
@@ -8,18 +9,10 @@
 namespace vexlow {
 namespace {
 
-// The catalogue's documents by id; the visual reports (11 and up) are not documents.
-constexpr const char* kDocumentTitles[] = {
-    "Employee Cost Report",   "Team Cost Report",         "Project Labour Cost Report",
-    "Subcontractor Report",   "Company Labour Overview",  "Statutory Rate History",
-    "Redundancy Cost Report", "Quick Calculation Report", "Employee List",
-    "Company List",           "Unassigned Employees",
-};
-
 QString documentTitle(int reportId) {
-    if (reportId < 0 || reportId >= static_cast<int>(std::size(kDocumentTitles)))
+    if (reportId < 0 || reportId > report_titles::kLastDocumentId)
         throw InvalidArgumentError(QStringLiteral("There is no document for report %1.").arg(reportId));
-    return QString::fromUtf8(kDocumentTitles[reportId]);
+    return report_titles::title(reportId);
 }
 
 } // namespace

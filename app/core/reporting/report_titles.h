@@ -6,6 +6,9 @@
 // documents' headers and the file names, so that they cannot drift apart.
 namespace vexlow::report_titles {
 
+// Ids up to this one are PDF documents; the visual reports come after them.
+inline constexpr int kLastDocumentId = 10;
+
 // Throws InvalidArgumentError for an id the catalogue does not have.
 QString title(int reportId);
 QString description(int reportId);

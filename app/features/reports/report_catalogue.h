@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/reporting/report_titles.h"
+
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -17,7 +19,7 @@ struct ReportType {
 namespace report_catalogue {
 
 // Entries up to this id produce a PDF through the configurator; the rest are on-screen panels.
-inline constexpr int kLastDocumentId = 10;
+inline constexpr int kLastDocumentId = report_titles::kLastDocumentId;
 inline constexpr int kSicknessSspId = 15;
 
 // Every entry in display order: the documents (ids 0-10), then the visual reports.
