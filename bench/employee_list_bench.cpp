@@ -1,6 +1,8 @@
 // Loading the employee list of a large company: the query and the cost of every row, as the list screen does
 // on every load and period change, set against what SQLite itself needs to read the same rows from the same
 // file. Every benchmark here works on one file of 10,000 employees in one company.
+#include "support/plain_sqlite_steps.h"
+
 #include "core/database/schema_migrations.h"
 #include "core/reporting/employee_cost_rows.h"
 
@@ -48,40 +50,13 @@ QString companyFile() {
     return path;
 }
 
-// The outside anchor: SQLite's own step loop over the list query, reading every column of every row in its
-// stored type and nothing more.
+// The outside anchor over the same rows.
 void readWithPlainSteps(sqlite3* db) {
-    const QByteArray sql = vexlow::EmployeeCostRows::currentEmploymentsSql().toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
-    sqlite3_bind_int64(stmt, 1, kCompanyId);
-    const int columns = sqlite3_column_count(stmt);
-    qint64 read = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-                read += sqlite3_column_int64(stmt, c);
-                break;
-            case SQLITE_FLOAT:
-                read += static_cast<qint64>(sqlite3_column_double(stmt, c));
-                break;
-            case SQLITE_TEXT:
-                read += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    sqlite3_finalize(stmt);
-    benchmark::DoNotOptimize(read);
+    vexlow::bench::readWithPlainSteps(db, vexlow::EmployeeCostRows::currentEmploymentsSql().toUtf8(),
+                                      kCompanyId);
 }
 
-// Processor time rather than wall time, so that other work on a shared machine does not count.
-double cpuMillisecondsSince(std::clock_t start) {
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
+using vexlow::bench::cpuMillisecondsSince;
 
 void BM_AnchorPlainSqliteSteps(benchmark::State& state) {
     SqliteConnection connection = SqliteConnection::open(companyFile());

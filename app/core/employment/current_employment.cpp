@@ -6,10 +6,12 @@ namespace vexlow {
 
 std::optional<EmploymentRecord> currentEmploymentRecord(SqliteConnection& connection, qint64 employeeId,
                                                         qint64 companyId) {
+    // The employee index only ("+" keeps SQLite off the company and is_current ones, which walk far more
+    // rows).
     RowCursor cursor(
         connection,
-        QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
-                       "AND is_current = 1 ORDER BY effective_date DESC, id DESC LIMIT 1"),
+        QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND +company_id = ? "
+                       "AND +is_current = 1 ORDER BY effective_date DESC, id DESC LIMIT 1"),
         {employeeId, companyId});
     if (!cursor.next())
         return std::nullopt;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/reporting/company_overview_data.h"
+#include "core/reporting/employee_cost_report_data.h"
+#include "core/reporting/report_lists.h"
+#include "core/reporting/team_cost_report_data.h"
+#include "reports/pdf_document.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+
+// Each document is a function from its gathered data to the bytes of its PDF file. They read no database
+// and no file, so they may run on a worker thread; each throws StateError when a page cannot be built.
+namespace vexlow::report_documents {
+
+// One page: the header with the entry's title and the date the report was generated.
+QByteArray titlePage(const PdfLetterhead& letterhead, const QDate& today);
+QByteArray employeeCost(const PdfLetterhead& letterhead, const EmployeeCostReportData& data,
+                        const QDate& today);
+QByteArray teamCost(const PdfLetterhead& letterhead, const TeamCostReportData& data);
+QByteArray companyOverview(const PdfLetterhead& letterhead, const CompanyOverviewData& data,
+                           const QDate& today);
+QByteArray employeeList(const PdfLetterhead& letterhead, const QList<EmployeeListEntry>& employees,
+                        const QDate& today);
+QByteArray companyList(const PdfLetterhead& letterhead, const QList<CompanyListEntry>& companies,
+                       const QDate& today);
+QByteArray unassignedEmployees(const PdfLetterhead& letterhead, const QList<EmployeeListEntry>& employees,
+                               const QDate& today);
+
+} // namespace vexlow::report_documents
