@@ -1,6 +1,7 @@
 #include "reports/report_builder.h"
 
 #include "core/errors.h"
+#include "core/reporting/quick_calculation_report_data.h"
 #include "reports/pdf_fonts.h"
 #include "reports/report_documents.h"
 #include "reports/report_letterhead.h"
@@ -57,6 +58,15 @@ std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int re
             return std::nullopt;
         return [letterhead, data = report_data::companyOverview(connection, *companyId, config, context.now),
                 today] { return report_documents::companyOverview(letterhead, data, today); };
+    }
+    case 7: {
+        if (!config.calculationId || !companyId)
+            return std::nullopt;
+        std::optional<CalculatorEstimate> estimate = report_data::quickCalculation(
+            connection, *companyId, context.company.displayName(), *config.calculationId, context.now);
+        if (!estimate)
+            return std::nullopt;
+        return [estimate = std::move(*estimate)] { return report_documents::estimate(estimate); };
     }
     case 8: {
         if (!companyId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reporting/calculator_estimate.h"
 #include "core/reporting/company_overview_data.h"
 #include "core/reporting/employee_cost_report_data.h"
 #include "core/reporting/report_lists.h"
@@ -25,6 +26,8 @@ QByteArray employeeList(const PdfLetterhead& letterhead, const QList<EmployeeLis
                         const QDate& today);
 QByteArray companyList(const PdfLetterhead& letterhead, const QList<CompanyListEntry>& companies,
                        const QDate& today);
+// The quick calculator's one-page cost estimate; it carries its own heading in place of the letterhead.
+QByteArray estimate(const CalculatorEstimate& estimate);
 QByteArray unassignedEmployees(const PdfLetterhead& letterhead, const QList<EmployeeListEntry>& employees,
                                const QDate& today);
 

@@ -1,5 +1,5 @@
-#include "pdf_read_back.h"
 #include "support/employment_record_builder.h"
+#include "support/pdf_read_back.h"
 #include "support/ssp_fixture.h"
 
 #include "core/errors.h"
@@ -130,8 +130,7 @@ TEST_F(PrepareReportTest, EntriesWithoutContentYetGiveTheirTitlePage) {
     } cases[] = {{2, "Project Labour Cost Report"},
                  {3, "Subcontractor Report"},
                  {5, "Statutory Rate History"},
-                 {6, "Redundancy Cost Report"},
-                 {7, "Quick Calculation Report"}};
+                 {6, "Redundancy Cost Report"}};
     for (const auto& c : cases) {
         const QString text = render(c.reportId, {});
         expectInOrder(text, {"Acme Builders", c.title, "Report generated: 01/06/2024",

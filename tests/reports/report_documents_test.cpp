@@ -1,4 +1,4 @@
-#include "pdf_read_back.h"
+#include "support/pdf_read_back.h"
 
 #include "reports/report_documents.h"
 #include "reports/report_letterhead.h"
