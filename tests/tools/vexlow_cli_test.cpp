@@ -619,17 +619,9 @@ TEST_F(VexlowCliDataTest, DamagedDatabaseFileIsRefusedWithTheReasonAndLeftAsItWa
     EXPECT_FALSE(QFile::exists(path("out.vxbundle")));
 }
 
-// Documents of the demo data, read back with pdftotext.
-class VexlowCliReportTest : public VexlowCliDataTest {
+// Documents of the demo data with the pay rise above, read back with pdftotext.
+class VexlowCliReportTest : public VexlowCliPeriodCostTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(runCli({QStringLiteral("demo"), QStringLiteral("install"), QStringLiteral("--db"),
-                          path("first.db")},
-                         "")
-                      .exitCode,
-                  0);
-    }
-
     CliRun report(const QStringList& arguments) {
         return runCli(QStringList{QStringLiteral("report")} + arguments +
                           QStringList{QStringLiteral("--db"), path("first.db"), QStringLiteral("--company"),
@@ -653,8 +645,9 @@ TEST_F(VexlowCliReportTest, WritesTheChosenDocumentAndPrintsItsPath) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, out.toStdString() + "\n");
     EXPECT_EQ(run.errors, "");
-    test::expectInOrder(pdfTextOf(out), {"Employee Cost Report", "01/01/2025", "31/12/2025",
-                                         "Pay Rate Bands During Period", "TOTAL TRUE COST"});
+    test::expectInOrder(pdfTextOf(out),
+                        {"Employee Cost Report", "01/01/2025", "31/12/2025", "Pay Rate Bands During Period",
+                         "30/06/2025", "01/07/2025", "(current)", "TOTAL TRUE COST"});
 
     const CliRun list =
         report({QStringLiteral("company-list"), QStringLiteral("--out"), path("companies.pdf")});
