@@ -85,15 +85,26 @@ QByteArray PdfDocument::finish() {
     return m_bytes;
 }
 
+bool PdfDocument::pageHasHeader() const {
+    switch (m_setup.header) {
+    case PdfPageSetup::Header::EveryPage:
+        return true;
+    case PdfPageSetup::Header::FirstPageOnly:
+        return m_pageCount == 1;
+    case PdfPageSetup::Header::None:
+        break;
+    }
+    return false;
+}
+
 qreal PdfDocument::pageContentTop() const {
-    const bool headed = m_setup.header == PdfPageSetup::Header::EveryPage || m_pageCount == 1;
-    return headed ? headerHeight() : 0;
+    return pageHasHeader() ? headerHeight() : 0;
 }
 
 void PdfDocument::beginPage() {
     ++m_pageCount;
     drawFooter();
-    if (m_setup.header == PdfPageSetup::Header::EveryPage || m_pageCount == 1)
+    if (pageHasHeader())
         drawHeader();
     m_y = pageContentTop();
 }

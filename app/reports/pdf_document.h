@@ -19,7 +19,8 @@ struct PdfLetterhead {
 };
 
 struct PdfPageSetup {
-    enum class Header { FirstPageOnly, EveryPage };
+    // None: a page that heads itself (a one-page estimate), with only the footer drawn for it.
+    enum class Header { FirstPageOnly, EveryPage, None };
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     qreal margin = 0; // on every side, points
     Header header = Header::EveryPage;
@@ -58,6 +59,7 @@ private:
     void drawHeader();
     void drawFooter();
     qreal headerHeight() const;
+    bool pageHasHeader() const;
     // Where content starts on the current page: under the header when the page has one.
     qreal pageContentTop() const;
 

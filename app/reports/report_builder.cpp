@@ -1,25 +1,17 @@
 #include "reports/report_builder.h"
 
 #include "core/errors.h"
+#include "core/reporting/quick_calculation_report_data.h"
 #include "core/reporting/report_titles.h"
 #include "reports/pdf_fonts.h"
 #include "reports/report_documents.h"
 #include "reports/report_letterhead.h"
 
 namespace vexlow {
-namespace {
-
-QString documentTitle(int reportId) {
-    if (reportId < 0 || reportId > report_titles::kLastDocumentId)
-        throw InvalidArgumentError(QStringLiteral("There is no document for report %1.").arg(reportId));
-    return report_titles::title(reportId);
-}
-
-} // namespace
 
 std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int reportId,
                                             const ReportConfig& config, const ReportContext& context) {
-    const PdfLetterhead letterhead = letterheadFor(context.company, documentTitle(reportId));
+    const PdfLetterhead letterhead = letterheadFor(context.company, report_titles::title(reportId));
     const QDate today = context.now.date();
     // The typeface is registered here, on the calling thread, so that a missing one fails before any work.
     pdfFont(10);
@@ -90,6 +82,15 @@ std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int re
             return report_documents::redundancyCost(letterhead, data);
         };
     }
+    case 7: {
+        if (!config.calculationId || !companyId)
+            return std::nullopt;
+        std::optional<CalculatorEstimate> estimate = report_data::quickCalculation(
+            connection, *companyId, context.company.displayName(), *config.calculationId, context.now);
+        if (!estimate)
+            return std::nullopt;
+        return [estimate = std::move(*estimate)] { return report_documents::estimate(estimate); };
+    }
     case 8: {
         if (!companyId)
             return std::nullopt;
@@ -106,8 +107,9 @@ std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int re
             return report_documents::unassignedEmployees(letterhead, employees, today);
         };
     default:
-        return [letterhead, today] { return report_documents::titlePage(letterhead, today); };
+        break;
     }
+    throw InvalidArgumentError(QStringLiteral("There is no document for report %1.").arg(reportId));
 }
 
 } // namespace vexlow

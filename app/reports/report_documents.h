@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reporting/calculator_estimate.h"
 #include "core/reporting/company_overview_data.h"
 #include "core/reporting/employee_cost_report_data.h"
 #include "core/reporting/project_labour_report_data.h"
@@ -18,8 +19,6 @@
 // and no file, so they may run on a worker thread; each throws StateError when a page cannot be built.
 namespace vexlow::report_documents {
 
-// One page: the header with the entry's title and the date the report was generated.
-QByteArray titlePage(const PdfLetterhead& letterhead, const QDate& today);
 QByteArray employeeCost(const PdfLetterhead& letterhead, const EmployeeCostReportData& data,
                         const QDate& today);
 QByteArray teamCost(const PdfLetterhead& letterhead, const TeamCostReportData& data);
@@ -35,6 +34,8 @@ QByteArray employeeList(const PdfLetterhead& letterhead, const QList<EmployeeLis
                         const QDate& today);
 QByteArray companyList(const PdfLetterhead& letterhead, const QList<CompanyListEntry>& companies,
                        const QDate& today);
+// The quick calculator's one-page cost estimate; it carries its own heading in place of the letterhead.
+QByteArray estimate(const CalculatorEstimate& estimate);
 QByteArray unassignedEmployees(const PdfLetterhead& letterhead, const QList<EmployeeListEntry>& employees,
                                const QDate& today);
 

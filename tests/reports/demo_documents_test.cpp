@@ -1,7 +1,9 @@
-#include "pdf_read_back.h"
 #include "support/database_fixture.h"
+#include "support/pdf_read_back.h"
 
+#include "core/database/record_writer.h"
 #include "core/demo_data/demo_data_service.h"
+#include "core/models/quick_calculation.h"
 #include "reports/report_builder.h"
 
 namespace vexlow::test {
@@ -27,10 +29,17 @@ TEST_F(DemoDocumentsTest, EveryDocumentHasContentOnEveryPage) {
             "SELECT employee_id FROM employment_records WHERE company_id = ? AND is_current = 1 LIMIT 1"),
         {companyId});
     const ReportContext context{company, defaults, QDateTime::currentDateTime()};
+    // The demo keeps no saved calculations: the Quick Calculation Report prints one made here.
+    QuickCalculation calculation;
+    calculation.companyId = companyId;
+    calculation.label = QStringLiteral("Site Manager");
+    calculation.payRate = 14.5;
+    calculation.createdAt = context.now;
     ReportConfig annual;
     annual.employeeId = employeeId;
     annual.projectId = count(
         QStringLiteral("SELECT id FROM projects WHERE company_id = ? ORDER BY id LIMIT 1"), {companyId});
+    annual.calculationId = insertRow(db(), QStringLiteral("quick_calculations"), calculation.toMap());
     ReportConfig period = annual;
     period.from = QDate::currentDate().addYears(-2);
 

@@ -1,5 +1,5 @@
-#include "pdf_read_back.h"
 #include "support/employment_record_builder.h"
+#include "support/pdf_read_back.h"
 #include "support/ssp_fixture.h"
 
 #include "core/errors.h"
@@ -137,13 +137,6 @@ TEST_F(PrepareReportTest, RendererRunsOnAWorkerThreadAfterTheConnectionHasGone) 
     DatabaseFixture::TearDown();
     std::future<QByteArray> written = std::async(std::launch::async, *renderer);
     expectInOrder(pdfText(written.get()), {"Employee: Ada Stone", "£12.00 / hourly", "TOTAL TRUE COST"});
-}
-
-TEST_F(PrepareReportTest, QuickCalculationEntryGivesItsTitlePage) {
-    const QString text = render(7, {});
-    expectInOrder(text, {"Acme Builders", "Quick Calculation Report", "Report generated: 01/06/2024",
-                         "This document contains confidential commercial information."});
-    EXPECT_EQ(pageCount(text), 1);
 }
 
 // The project's hours are costed at the current record's rate and set against its quote.

@@ -1,4 +1,4 @@
-#include "pdf_read_back.h"
+#include "support/pdf_read_back.h"
 
 #include "reports/report_documents.h"
 #include "reports/report_letterhead.h"
@@ -272,9 +272,9 @@ TEST(ReportDocumentsTest, HeaderNamesTheTradingNameAndFooterTheCompanysOwnText) 
     company.name = QStringLiteral("Acme Builders Ltd");
     company.tradingName = QStringLiteral("Acme Homes");
     company.reportFooter = QStringLiteral("Prepared for the board only.");
-    const QString text = pdfText(report_documents::titlePage(
-        letterheadFor(company, QStringLiteral("Statutory Rate History")), kToday));
-    expectInOrder(text, {"Acme Homes", "Statutory Rate History", "Report generated: 14/03/2025",
+    const QString text = pdfText(
+        report_documents::companyList(letterheadFor(company, QStringLiteral("Company List")), {}, kToday));
+    expectInOrder(text, {"Acme Homes", "Company List", "0 active companies as at 14/03/2025",
                          "Prepared for the board only."});
     EXPECT_FALSE(text.contains(QStringLiteral("Acme Builders Ltd")));
     EXPECT_EQ(pageCount(text), 1);

@@ -1,4 +1,5 @@
 #include "core/database/sqlite_connection.h"
+#include "support/pdf_read_back.h"
 
 #include <QFile>
 #include <QProcess>
@@ -167,6 +168,7 @@ TEST(VexlowCliTest, HelpPrintsUsage) {
         EXPECT_NE(run.output.find("period-cost --db FILE --company ID --employee ID [--from yyyy-MM-dd] "
                                   "[--to yyyy-MM-dd]"),
                   std::string::npos);
+        EXPECT_NE(run.output.find("report <kind> --db FILE --company ID"), std::string::npos);
         EXPECT_EQ(run.errors, "");
     }
 }
@@ -615,6 +617,64 @@ TEST_F(VexlowCliDataTest, DamagedDatabaseFileIsRefusedWithTheReasonAndLeftAsItWa
     EXPECT_FALSE(QFile::exists(path("copy.backup")));
     EXPECT_FALSE(QFile::exists(path("out.csv")));
     EXPECT_FALSE(QFile::exists(path("out.vxbundle")));
+}
+
+// Documents of the demo data with the pay rise above, read back with pdftotext.
+class VexlowCliReportTest : public VexlowCliPeriodCostTest {
+protected:
+    CliRun report(const QStringList& arguments) {
+        return runCli(QStringList{QStringLiteral("report")} + arguments +
+                          QStringList{QStringLiteral("--db"), path("first.db"), QStringLiteral("--company"),
+                                      QStringLiteral("1")},
+                      "");
+    }
+
+    static QString pdfTextOf(const QString& file) {
+        QFile pdf(file);
+        EXPECT_TRUE(pdf.open(QIODevice::ReadOnly)) << file.toStdString();
+        return test::pdfText(pdf.readAll());
+    }
+};
+
+TEST_F(VexlowCliReportTest, WritesTheChosenDocumentAndPrintsItsPath) {
+    const QString out = path("cost.pdf");
+    const CliRun run =
+        report({QStringLiteral("employee-cost"), QStringLiteral("--employee"), QStringLiteral("1"),
+                QStringLiteral("--from"), QStringLiteral("2025-01-01"), QStringLiteral("--to"),
+                QStringLiteral("2025-12-31"), QStringLiteral("--out"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output, out.toStdString() + "\n");
+    EXPECT_EQ(run.errors, "");
+    test::expectInOrder(pdfTextOf(out),
+                        {"Employee Cost Report", "01/01/2025", "31/12/2025", "Pay Rate Bands During Period",
+                         "30/06/2025", "01/07/2025", "(current)", "TOTAL TRUE COST"});
+
+    const CliRun list =
+        report({QStringLiteral("company-list"), QStringLiteral("--out"), path("companies.pdf")});
+    ASSERT_EQ(list.exitCode, 0) << list.errors;
+    EXPECT_TRUE(pdfTextOf(path("companies.pdf")).contains(QStringLiteral("Company List")));
+}
+
+TEST_F(VexlowCliReportTest, RefusesUnknownKindsMissingTargetsAndEmptyDocuments) {
+    const CliRun unknown = report({QStringLiteral("payroll"), QStringLiteral("--out"), path("x.pdf")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.errors.rfind(
+                  "vexlow-cli: unknown report kind \"payroll\"; usage: vexlow-cli report <kind>", 0),
+              0u)
+        << unknown.errors;
+    EXPECT_NE(unknown.errors.find("quick-calculation"), std::string::npos);
+
+    const CliRun noTarget = report({QStringLiteral("team-cost")});
+    EXPECT_EQ(noTarget.exitCode, 2);
+    EXPECT_EQ(noTarget.errors.rfind("vexlow-cli: missing option --out for report; usage:", 0), 0u)
+        << noTarget.errors;
+
+    expectRefusal(report({QStringLiteral("employee-cost"), QStringLiteral("--out"), path("x.pdf")}),
+                  "Nothing to report — check your selections.");
+    expectRefusal(report({QStringLiteral("quick-calculation"), QStringLiteral("--calculation"),
+                          QStringLiteral("999"), QStringLiteral("--out"), path("x.pdf")}),
+                  "there is no saved calculation with id 999");
+    EXPECT_FALSE(QFile::exists(path("x.pdf")));
 }
 
 } // namespace

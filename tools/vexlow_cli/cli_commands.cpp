@@ -10,6 +10,7 @@
 #include "demo_command.h"
 #include "export_csv_command.h"
 #include "period_cost_command.h"
+#include "report_command.h"
 #include "ssp_estimate_command.h"
 
 #include <algorithm>
@@ -50,6 +51,13 @@ constexpr std::array kCommands = {
             "      The period runs from 1 January 2000 and up to now unless --from and --to are given;\n"
             "      the company's defaults in force supply the rates.",
             &runPeriodCost},
+    Command{"report", nullptr, kReportSynopsis,
+            "Writes one of the Reports page's documents for the company to FILE.pdf, under its\n"
+            "      defaults in force, and prints the path. Kinds: employee-cost (--employee, dates),\n"
+            "      team-cost (dates), project-labour (--project, dates), subcontractors,\n"
+            "      company-overview (dates), rate-history, redundancy (--employee), quick-calculation\n"
+            "      (--calculation), employee-list, company-list, unassigned-employees.",
+            &runReport},
     Command{"bundle", "export",
             "bundle export --db FILE --companies ID,... --out FILE [--password-file FILE]",
             "Writes the companies with all their linked data to an encrypted .vxbundle file and prints\n"

@@ -25,6 +25,8 @@ struct IdKind {
 
 constexpr IdKind kCompany{"companies", "company", "a"};
 constexpr IdKind kEmployee{"employees", "employee", "an"};
+constexpr IdKind kProject{"projects", "project", "a"};
+constexpr IdKind kCalculation{"quick_calculations", "saved calculation", "a"};
 
 qint64 existingId(const QString& text, const IdKind& kind) {
     bool ok = false;
@@ -70,6 +72,14 @@ qint64 existingCompanyId(const QString& text) {
 
 qint64 existingEmployeeId(const QString& text) {
     return existingId(text, kEmployee);
+}
+
+qint64 existingProjectId(const QString& text) {
+    return existingId(text, kProject);
+}
+
+qint64 existingCalculationId(const QString& text) {
+    return existingId(text, kCalculation);
 }
 
 QList<qint64> existingCompanyIds(const QString& commaSeparated) {

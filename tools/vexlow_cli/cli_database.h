@@ -23,6 +23,9 @@ SqliteConnection& database();
 qint64 existingCompanyId(const QString& text);
 // The same for an employee id.
 qint64 existingEmployeeId(const QString& text);
+// The same for a project and for a saved calculation.
+qint64 existingProjectId(const QString& text);
+qint64 existingCalculationId(const QString& text);
 // "ID,ID,...": each id once, in the order given.
 QList<qint64> existingCompanyIds(const QString& commaSeparated);
 

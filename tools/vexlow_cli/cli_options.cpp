@@ -67,4 +67,15 @@ QString CommandOptions::required(const char* name) const {
     return *found;
 }
 
+std::optional<QDate> CommandOptions::date(const char* name) const {
+    const std::optional<QString> text = value(name);
+    if (!text)
+        return std::nullopt;
+    const QDate date = QDate::fromString(*text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        throw InvalidArgumentError(
+            QStringLiteral("%1 for %2 is not a date \"YYYY-MM-DD\"").arg(quoted(*text), QLatin1String(name)));
+    return date;
+}
+
 } // namespace vexlow::cli

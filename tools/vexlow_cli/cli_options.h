@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,9 @@ public:
     std::optional<QString> value(const char* name) const;
     // The value, or InvalidArgumentError "missing option --name for <command>".
     QString required(const char* name) const;
+    // The value read as a date "yyyy-MM-dd", none when the option is not given; InvalidArgumentError when it
+    // is not a date.
+    std::optional<QDate> date(const char* name) const;
 
 private:
     void add(const QString& name, const QString& value);

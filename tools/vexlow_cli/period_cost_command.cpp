@@ -21,14 +21,8 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QDate kEarliestFrom(2000, 1, 1);
 
 QDateTime dateOption(const CommandOptions& options, const char* name, const QDateTime& fallback) {
-    const std::optional<QString> text = options.value(name);
-    if (!text)
-        return fallback;
-    const QDate date = QDate::fromString(*text, kDateFormat);
-    if (!date.isValid())
-        throw InvalidArgumentError(
-            QStringLiteral("%1 for %2 is not a date \"YYYY-MM-DD\"").arg(quoted(*text), QLatin1String(name)));
-    return QDateTime(date, QTime(0, 0));
+    const std::optional<QDate> date = options.date(name);
+    return date ? QDateTime(*date, QTime(0, 0)) : fallback;
 }
 
 Employee employeeById(qint64 id) {

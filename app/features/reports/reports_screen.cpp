@@ -5,10 +5,9 @@
 #include "features/reports/report_catalogue.h"
 #include "features/reports/report_catalogue_list.h"
 #include "features/reports/report_configurator.h"
-#include "platform/platform_services.h"
-#include "shared/controls/background_task.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/notice_bar.h"
+#include "shared/controls/pdf_save_flow.h"
 #include "shared/controls/section_header.h"
 #include "shared/theme/app_icons.h"
 
@@ -123,18 +122,17 @@ void ReportsScreen::generate(int reportId, const ReportConfig& config) {
     writeOffUiThread(std::move(*render), path);
 }
 
-// Laying out a long document takes a while; the window stays live, and a result that arrives after the
-// screen has gone is dropped.
+// A result that arrives after the screen has gone is dropped.
 void ReportsScreen::writeOffUiThread(ReportRenderer render, const QString& path) {
-    runOffUiThread(
-        this, [render = std::move(render), path] { pdf_target::write(path, render()); },
-        [this, path](const std::optional<QString>& error) {
-            setGenerating(false);
-            if (error)
-                showNotice(kErrorPrefix + *error);
-            else
-                showNotice(QStringLiteral("Report saved to ") + path, path);
-        });
+    writePdfOffUiThread(this, std::move(render), path, [this, path](const std::optional<QString>& error) {
+        setGenerating(false);
+        if (error) {
+            showNotice(kErrorPrefix + *error);
+            return;
+        }
+        m_noticeBar = NoticeBar::of(this);
+        m_noticeText = showReportSaved(m_noticeBar, m_context.platform, path);
+    });
 }
 
 void ReportsScreen::setGenerating(bool generating) {
@@ -142,19 +140,10 @@ void ReportsScreen::setGenerating(bool generating) {
     m_configurator->setGenerating(generating);
 }
 
-void ReportsScreen::showNotice(const QString& text, const QString& path) {
+void ReportsScreen::showNotice(const QString& text) {
     m_noticeBar = NoticeBar::of(this);
     m_noticeText = text;
-    std::function<void()> open;
-    if (!path.isEmpty())
-        open = [this, path] { openSavedFile(path); };
-    m_noticeBar->show(text, NoticeBar::kDocumentMs, std::move(open));
-}
-
-void ReportsScreen::openSavedFile(const QString& path) {
-    const PlatformResult result = m_context.platform.openFile(path);
-    if (!result.ok)
-        showNotice(QStringLiteral("Could not open the report: ") + result.message);
+    m_noticeBar->show(text, NoticeBar::kDocumentMs);
 }
 
 void ReportsScreen::hideEvent(QHideEvent* event) {

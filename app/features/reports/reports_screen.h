@@ -49,8 +49,7 @@ private:
     void showPanelFor(int id);
     void setGenerating(bool generating);
     void writeOffUiThread(ReportRenderer render, const QString& path);
-    void showNotice(const QString& text, const QString& path = {});
-    void openSavedFile(const QString& path);
+    void showNotice(const QString& text);
     void dismissNotice();
 
     AppContext m_context;

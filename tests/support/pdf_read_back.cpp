@@ -1,4 +1,4 @@
-#include "pdf_read_back.h"
+#include "support/pdf_read_back.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

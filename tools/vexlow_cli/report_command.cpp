@@ -1,0 +1,101 @@
+#include "report_command.h"
+
+#include "cli_database.h"
+#include "cli_options.h"
+#include "cli_text.h"
+#include "core/errors.h"
+#include "core/files/pdf_target.h"
+#include "core/state/company_defaults_versions.h"
+#include "reports/report_builder.h"
+
+#include <QGuiApplication>
+#include <iterator>
+#include <memory>
+
+namespace vexlow::cli {
+
+namespace {
+
+// The kinds in catalogue order: a kind's position is its report id.
+constexpr const char* kKinds[] = {
+    "employee-cost",    "team-cost",    "project-labour",       "subcontractors",
+    "company-overview", "rate-history", "redundancy",           "quick-calculation",
+    "employee-list",    "company-list", "unassigned-employees",
+};
+
+QString kindList() {
+    QStringList kinds;
+    for (const char* kind : kKinds)
+        kinds << QLatin1String(kind);
+    return kinds.join(QStringLiteral(", "));
+}
+
+// A refusal that reminds how the command is called, kept to one line like every refusal.
+[[noreturn]] void refuseWithUsage(const QString& reason) {
+    throw InvalidArgumentError(reason + QStringLiteral("; usage: vexlow-cli ") +
+                               QString::fromUtf8(kReportSynopsis) + QStringLiteral("; kinds: ") + kindList());
+}
+
+int reportId(const QString& kind) {
+    for (int id = 0; id < static_cast<int>(std::size(kKinds)); ++id) {
+        if (kind == QLatin1String(kKinds[id]))
+            return id;
+    }
+    refuseWithUsage(kind.isEmpty() ? QStringLiteral("missing report kind")
+                                   : QStringLiteral("unknown report kind %1").arg(quoted(kind)));
+}
+
+// Documents are laid out with the typeface through Qt Gui, which needs an application object; without a
+// display the offscreen platform serves, unless the caller chose one.
+std::unique_ptr<QGuiApplication> startGuiApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "vexlow-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+ReportConfig configFrom(const CommandOptions& options) {
+    ReportConfig config;
+    if (const std::optional<QString> employee = options.value("--employee"))
+        config.employeeId = existingEmployeeId(*employee);
+    if (const std::optional<QString> project = options.value("--project"))
+        config.projectId = existingProjectId(*project);
+    if (const std::optional<QString> calculation = options.value("--calculation"))
+        config.calculationId = existingCalculationId(*calculation);
+    config.from = options.date("--from");
+    config.to = options.date("--to");
+    return config;
+}
+
+} // namespace
+
+std::string runReport(const QStringList& arguments, std::istream&) {
+    const QString kind = arguments.value(0);
+    const int id = reportId(kind.startsWith(QLatin1Char('-')) ? QString() : kind);
+    const CommandOptions options(
+        QStringLiteral("report"), arguments.mid(1),
+        {"--db", "--company", "--employee", "--project", "--calculation", "--from", "--to", "--out"});
+    const std::optional<QString> out = options.value("--out");
+    if (!out)
+        refuseWithUsage(QStringLiteral("missing option --out for report"));
+    const QString databasePath = options.required("--db");
+    const QString companyText = options.required("--company");
+    useExistingDatabase(databasePath);
+    const qint64 companyId = existingCompanyId(companyText);
+    const ReportConfig config = configFrom(options);
+
+    const std::unique_ptr<QGuiApplication> application = startGuiApplication();
+    const Company company = Company::fromMap(
+        database().query(QStringLiteral("SELECT * FROM companies WHERE id = ?"), {companyId}).first());
+    const ReportContext context{company, companyDefaultsInForce(database(), companyId),
+                                QDateTime::currentDateTime()};
+    const std::optional<ReportRenderer> render = prepareReport(database(), id, config, context);
+    if (!render)
+        throw InvalidArgumentError(QStringLiteral("Nothing to report — check your selections."));
+    pdf_target::write(*out, (*render)());
+    return out->toStdString() + "\n";
+}
+
+} // namespace vexlow::cli
