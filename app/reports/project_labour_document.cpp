@@ -119,7 +119,8 @@ void drawSummary(PdfDocument& document, const ProjectLabourReportData& data) {
     pdf_elements::gap(document, 6);
     pdf_elements::paragraph(
         document,
-        QStringLiteral("Employee cost is the actual hours at the pay rate of the current employment record. "
+        QStringLiteral("Employee cost is the actual hours at the hourly base pay of the current employment "
+                       "record (a salary or day rate as its hourly equivalent). "
                        "Subcontractor labour is the actual cost recorded; variance is the quoted labour "
                        "cost less the total."),
         8);
