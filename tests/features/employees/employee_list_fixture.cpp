@@ -3,6 +3,7 @@
 #include "core/database/record_writer.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
+#include "support/company_setup.h"
 
 namespace vexlow::test {
 LabourCostInputs costInputs(const TestEmployment& terms) {
@@ -37,12 +38,7 @@ double annualCost(const LabourCostInputs& inputs) {
 }
 
 qint64 EmployeeListFixture::addCompany(const QString& name) {
-    Company company;
-    company.name = name;
-    CompanyDefaults defaults;
-    defaults.effectiveDate = QDateTime(QDate(2024, 4, 6), QTime(0, 0));
-    state.addCompany(company, defaults);
-    return *state.activeCompany()->id;
+    return addActiveCompany(state, name);
 }
 
 void EmployeeListFixture::removeCompanyDefaults(qint64 companyId) {

@@ -3,16 +3,12 @@
 #include "core/database/record_writer.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
+#include "support/company_setup.h"
 
 namespace vexlow::test {
 
 qint64 ReportsFixture::addCompany(const QString& name) {
-    Company company;
-    company.name = name;
-    CompanyDefaults defaults;
-    defaults.effectiveDate = QDateTime(QDate(2024, 4, 6), QTime(0, 0));
-    state.addCompany(company, defaults);
-    return *state.activeCompany()->id;
+    return addActiveCompany(state, name);
 }
 
 qint64 ReportsFixture::addEmployee(const QString& firstName, const QString& lastName, qint64 companyId,
