@@ -62,9 +62,11 @@ int updateStillHistorical(SqliteConnection& connection, qint64 id, const Employm
 
 QList<EmploymentRecord> EmploymentHistoryService::versions(SqliteConnection& connection, qint64 employeeId,
                                                            qint64 companyId) {
+    // "+company_id" keeps SQLite on the employee's index: the company's index would read every record of the
+    // company for each employee, which makes costing a large company quadratic.
     RowCursor cursor(
         connection,
-        QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
+        QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND +company_id = ? "
                        "ORDER BY effective_date, id"),
         {employeeId, companyId});
     QList<EmploymentRecord> records;
