@@ -25,6 +25,15 @@ QVariant storedDays(const std::optional<QList<QDate>>& days) {
 
 } // namespace
 
+Sickness absence(const QDate& start, const QDate& end, double amount, const QString& status) {
+    Sickness sickness;
+    sickness.start = start;
+    sickness.end = end;
+    sickness.amount = amount;
+    sickness.status = status;
+    return sickness;
+}
+
 Row sicknessRow(const Sickness& sickness, qint64 employeeId, qint64 companyId) {
     return {
         {QStringLiteral("employee_id"), employeeId},

@@ -24,6 +24,9 @@ struct Sickness {
     QString weekdays = QStringLiteral("1,2,3,4,5");
 };
 
+// An absence of the given amount and status, without exact SSP days, over weekdays.
+Sickness absence(const QDate& start, const QDate& end, double amount,
+                 const QString& status = QStringLiteral("paid"));
 // The row as SQLite hands it back, for the employee and company given.
 Row sicknessRow(const Sickness& sickness, qint64 employeeId = 1, qint64 companyId = 1);
 // Every weekday (Monday to Friday) from..to.

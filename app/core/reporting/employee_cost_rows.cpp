@@ -88,18 +88,23 @@ EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row,
     result.payType = textOf(row, "pay_type");
     result.startDate = textOf(row, "start_date");
     try {
-        const EmploymentRecord terms = payTermsOf(row, result.payType);
-        result.payRate = terms.payRate;
+        result.payRate = rows::requireNumber(row, "pay_rate");
         if (!defaults)
             return result;
-        const LabourCostBreakdown annual = LabourCostCalculator::calculate(
-            employmentCostInputs(terms, *defaults, {}, ageReliefs(age, terms)));
+        const LabourCostBreakdown annual = annualBreakdown(row, *defaults, today);
         result.trueCostAnnual = annual.totalCost();
         result.trueCost = LabourCostCalculator::forPeriod(annual, period).totalCost();
     } catch (const VexlowError& error) {
         qWarning() << "Employee" << result.employeeId << "listed without a cost:" << error.message();
     }
     return result;
+}
+
+LabourCostBreakdown EmployeeCostRows::annualBreakdown(const rows::Source& row,
+                                                      const CompanyDefaults& defaults, const QDate& today) {
+    const EmploymentRecord terms = payTermsOf(row, textOf(row, "pay_type"));
+    return LabourCostCalculator::calculate(
+        employmentCostInputs(terms, defaults, {}, ageReliefs(ageOf(row, today), terms)));
 }
 
 QList<EmployeeCostRow> EmployeeCostRows::load(SqliteConnection& connection, qint64 companyId,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/costing/labour_cost_breakdown.h"
 #include "core/database/sqlite_connection.h"
 #include "core/models/company_defaults.h"
 #include "core/models/row_reader.h"
@@ -47,6 +48,11 @@ public:
     // keeps costs of 0 and is logged, so that one bad record never hides the others.
     static EmployeeCostRow costRow(const rows::Source& row, const std::optional<CompanyDefaults>& defaults,
                                    const QString& period, const QDate& today);
+
+    // The annual breakdown of a row of the list's query (no overtime, bonuses, recruitment or SSP), ages
+    // taken on `today`. Throws when the pay terms cannot be read or costed.
+    static LabourCostBreakdown annualBreakdown(const rows::Source& row, const CompanyDefaults& defaults,
+                                               const QDate& today);
 
     // The list's query with costRow for each result, read row by row through a cursor.
     static QList<EmployeeCostRow> load(SqliteConnection& connection, qint64 companyId,

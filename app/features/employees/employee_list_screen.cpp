@@ -94,8 +94,8 @@ QWidget* EmployeeListScreen::buildActionToolbar() {
 }
 
 QWidget* EmployeeListScreen::buildFilterToolbar() {
-    // Without an action the button stays disabled until the comparison screen exists.
-    auto* compare = new ToolbarButton(QStringLiteral("Compare Costs"), {}, icons::barChart());
+    auto* compare = new ToolbarButton(
+        QStringLiteral("Compare Costs"), [this] { emit compareRequested(); }, icons::barChart());
     compare->setObjectName(QStringLiteral("compare-costs"));
 
     auto* search = new VxTextField(QString(), QStringLiteral("Search name or job title..."));

@@ -1,6 +1,7 @@
 #include "features/employees/employee_pages.h"
 
 #include "features/employees/add_employee_screen.h"
+#include "features/employees/employee_compare_screen.h"
 #include "features/employees/employee_detail_screen.h"
 #include "features/employees/employee_list_screen.h"
 #include "shared/app_context.h"
@@ -47,6 +48,10 @@ QWidget* createScreen(const AppContext& context) {
             if (guard)
                 guard->reload();
         });
+    });
+    QObject::connect(list, &EmployeeListScreen::compareRequested, list, [list, context] {
+        if (PageStack* stack = PageStack::of(list))
+            stack->push(new EmployeeCompareScreen(context));
     });
     QObject::connect(list, &EmployeeListScreen::employeeOpened, list,
                      [list, context](qint64 id) { pushEmployeeDetail(list, context, id); });

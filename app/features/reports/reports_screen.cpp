@@ -5,6 +5,8 @@
 #include "features/reports/report_catalogue.h"
 #include "features/reports/report_catalogue_list.h"
 #include "features/reports/report_configurator.h"
+#include "features/reports/ssp_report_panel.h"
+#include "features/reports/visual_report_panel.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/pdf_save_flow.h"
@@ -52,6 +54,7 @@ ReportsScreen::ReportsScreen(const AppContext& context, ReportPreparer prepare, 
 
     connect(m_catalogue, &ReportCatalogueList::reportChosen, this, &ReportsScreen::showPanelFor);
     connect(m_configurator, &ReportConfigurator::generateRequested, this, &ReportsScreen::generate);
+    connect(&m_context.state, &AppState::changed, this, &ReportsScreen::followActiveCompany);
 }
 
 ReportsScreen::~ReportsScreen() {
@@ -73,18 +76,44 @@ void ReportsScreen::selectReport(int id) {
     m_catalogue->choose(id);
 }
 
-// The chart panels and the SSP report panel are not part of this page yet: their entries show the
-// empty state, except that the SSP report first needs a company.
+// A chart or SSP panel is made anew for every entry and company, so that its period and choices start afresh.
 void ReportsScreen::showPanelFor(int id) {
     m_selectedId = id;
+    if (m_livePanel) {
+        m_panels->removeWidget(m_livePanel);
+        m_livePanel->deleteLater();
+        m_livePanel = nullptr;
+    }
+    const std::optional<Company>& company = m_context.state.activeCompany();
+    m_panelCompany = company ? company->id : std::nullopt;
     if (report_catalogue::isDocument(id)) {
         m_configurator->setReportId(id);
         m_panels->setCurrentWidget(m_configurator);
-    } else if (id == report_catalogue::kSicknessSspId && !m_context.state.activeCompany()) {
-        m_panels->setCurrentWidget(m_noCompany);
+    } else if (id == report_catalogue::kSicknessSspId) {
+        if (m_panelCompany)
+            showLivePanel(new SspReportPanel(m_context, *m_panelCompany));
+        else
+            m_panels->setCurrentWidget(m_noCompany);
+    } else if (id >= VisualReportPanel::kEmployeeCostsId && id <= VisualReportPanel::kProjectHeadcountId) {
+        showLivePanel(new VisualReportPanel(m_context, id));
     } else {
         m_panels->setCurrentWidget(m_nothingSelected);
     }
+}
+
+void ReportsScreen::showLivePanel(QWidget* panel) {
+    m_livePanel = panel;
+    m_panels->addWidget(panel);
+    m_panels->setCurrentWidget(panel);
+}
+
+// Another active company replaces the panel of a chart or the SSP report.
+void ReportsScreen::followActiveCompany() {
+    const std::optional<Company>& company = m_context.state.activeCompany();
+    const std::optional<qint64> companyId = company ? company->id : std::nullopt;
+    if (!m_selectedId || report_catalogue::isDocument(*m_selectedId) || companyId == m_panelCompany)
+        return;
+    showPanelFor(*m_selectedId);
 }
 
 void ReportsScreen::generate(int reportId, const ReportConfig& config) {

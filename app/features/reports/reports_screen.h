@@ -47,6 +47,8 @@ protected:
 private:
     QWidget* buildCataloguePanel();
     void showPanelFor(int id);
+    void showLivePanel(QWidget* panel);
+    void followActiveCompany();
     void setGenerating(bool generating);
     void writeOffUiThread(ReportRenderer render, const QString& path);
     void showNotice(const QString& text);
@@ -60,6 +62,9 @@ private:
     QWidget* m_nothingSelected;
     QWidget* m_noCompany;
     ReportConfigurator* m_configurator;
+    // The chart or SSP panel on show, and the active company when the panel was chosen.
+    QPointer<QWidget> m_livePanel;
+    std::optional<qint64> m_panelCompany;
     std::optional<int> m_selectedId;
     bool m_generating = false;
     // The window's bar while it shows this screen's notice, so that leaving the screen takes it away.

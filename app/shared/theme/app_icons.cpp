@@ -105,6 +105,9 @@ QIcon backup() {
 QIcon history() {
     return resourceIcon("history");
 }
+QIcon refresh() {
+    return resourceIcon("refresh");
+}
 QIcon lock() {
     return resourceIcon("lock");
 }

@@ -44,6 +44,7 @@ QIcon uploadFile();
 QIcon download();
 QIcon backup();
 QIcon history();
+QIcon refresh();
 QIcon lock();
 QIcon image();
 QIcon file();

@@ -269,7 +269,9 @@ TEST_F(EmployeeListScreenTest, CompanyWithoutEmployeesOffersToAddOne) {
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("add-employee")), Qt::LeftButton);
 
     EXPECT_EQ(adds.count(), 2);
-    EXPECT_FALSE(screen->findChild<QPushButton*>(QStringLiteral("compare-costs"))->isEnabled());
+    QSignalSpy compares(screen.get(), &EmployeeListScreen::compareRequested);
+    QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("compare-costs")), Qt::LeftButton);
+    EXPECT_EQ(compares.count(), 1);
 }
 
 TEST_F(EmployeeListScreenTest, WithoutAnActiveCompanyShowsNoEmployees) {

@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 #include "features/reports/report_catalogue_list.h"
+#include "features/reports/ssp_report_panel.h"
+#include "features/reports/visual_report_panel.h"
 #include "reports_fixture.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
@@ -10,6 +12,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -131,7 +134,7 @@ TEST_F(ReportsScreenTest, NothingIsChosenAtFirstAndAClickOrTheArrowKeysChoose) {
     catalogue()->setFocus();
     QTest::keyClick(catalogue(), Qt::Key_Down);
     EXPECT_EQ(screen->selectedId(), 11) << "the heading is passed over";
-    EXPECT_EQ(rightPanel()->objectName(), QStringLiteral("reports-empty"));
+    EXPECT_EQ(rightPanel()->objectName(), QStringLiteral("visual-report-panel"));
     QTest::keyClick(catalogue(), Qt::Key_Up);
     EXPECT_EQ(screen->selectedId(), 10);
 }
@@ -144,10 +147,30 @@ TEST_F(ReportsScreenTest, TheSicknessEntryAsksForACompanyWhenNoneIsActive) {
     for (const QLabel* label : rightPanel()->findChildren<QLabel*>())
         texts.append(label->text());
     EXPECT_TRUE(texts.contains(QStringLiteral("Select a company"))) << texts.join(u'|').toStdString();
-    addCompany(QStringLiteral("Acme Ltd"));
+    const qint64 acme = addCompany(QStringLiteral("Acme Ltd"));
+    EXPECT_EQ(rightPanel()->objectName(), QStringLiteral("ssp-report-panel")) << "follows the new company";
     clickEntry(14);
     clickEntry(15);
-    EXPECT_EQ(rightPanel()->objectName(), QStringLiteral("reports-empty"));
+    const auto* panel = qobject_cast<SspReportPanel*>(rightPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->companyId(), acme);
+}
+
+TEST_F(ReportsScreenTest, AChartPanelIsMadeAnewForEachEntryAndCompany) {
+    addCompany(QStringLiteral("Acme Ltd"));
+    open();
+    clickEntry(12);
+    const QPointer<VisualReportPanel> first = qobject_cast<VisualReportPanel*>(rightPanel());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->reportId(), 12);
+    clickEntry(13);
+    const QPointer<VisualReportPanel> second = qobject_cast<VisualReportPanel*>(rightPanel());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->reportId(), 13);
+    addCompany(QStringLiteral("Bolt Ltd"));
+    EXPECT_NE(rightPanel(), second.data());
+    EXPECT_EQ(qobject_cast<VisualReportPanel*>(rightPanel())->reportId(), 13);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first && !second; })) << "replaced panels are deleted";
 }
 
 TEST_F(ReportsScreenTest, EachDocumentShowsItsOwnGroupsAndAlwaysTheOptions) {

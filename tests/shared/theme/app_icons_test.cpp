@@ -45,6 +45,7 @@ const NamedIcon kIcons[] = {
     {"download", icons::download},
     {"backup", icons::backup},
     {"history", icons::history},
+    {"refresh", icons::refresh},
     {"lock", icons::lock},
     {"image", icons::image},
     {"file", icons::file},

@@ -1,0 +1,186 @@
+#include "shared/charts/bar_chart.h"
+
+#include "shared/charts/chart_tooltip.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedBarSeries>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace vexlow {
+namespace {
+
+constexpr int kTicks = 5;
+// Room for the value axis and the chart's margins beside the bars.
+constexpr int kAxisRoom = 64;
+
+double niceStep(double raw, bool wholeNumbers) {
+    if (raw <= 0)
+        return 1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double scaled = raw / magnitude;
+    const double nice = scaled <= 1 ? 1 : scaled <= 2 ? 2 : scaled <= 5 ? 5 : 10;
+    const double step = nice * magnitude;
+    return wholeNumbers ? std::max(1.0, std::round(step)) : step;
+}
+
+QCategoryAxis* valueAxis(const BarChartSpec& spec) {
+    auto* axis = new QCategoryAxis;
+    axis->setRange(0, spec.scaleMax);
+    axis->setStartValue(0);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setLabelsFont(chartFont());
+    axis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
+    axis->setLineVisible(false);
+    QStringList labels;
+    const QList<double> ticks = axisTicks(spec.scaleMax, spec.wholeNumbers);
+    for (double tick : ticks)
+        labels.append(spec.axisLabel(tick));
+    labels = distinctLabels(labels);
+    for (int i = 0; i < ticks.size(); ++i)
+        axis->append(labels[i], ticks[i]);
+    return axis;
+}
+
+QBarCategoryAxis* categoryAxis(const BarChartSpec& spec) {
+    auto* axis = new QBarCategoryAxis;
+    axis->append(distinctLabels(spec.categories));
+    axis->setLabelsFont(chartFont());
+    axis->setGridLineVisible(false);
+    axis->setLabelsAngle(0);
+    return axis;
+}
+
+QAbstractBarSeries* barSeries(const BarChartSpec& spec) {
+    QAbstractBarSeries* series = spec.layout == BarChartSpec::Layout::Stacked
+                                     ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                     : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    for (const BarPart& part : spec.parts) {
+        auto* set = new QBarSet(part.label);
+        set->setColor(part.colour);
+        // Grouped bars stand apart by a border of the chart's face, half the gap on either side.
+        set->setPen(spec.barGap > 0 ? QPen(Qt::white, spec.barGap) : QPen(Qt::NoPen));
+        for (double value : part.values)
+            set->append(std::max(0.0, value));
+        series->append(set);
+    }
+    return series;
+}
+
+} // namespace
+
+QList<double> axisTicks(double max, bool wholeNumbers) {
+    const double step = niceStep(max / kTicks, wholeNumbers);
+    QList<double> ticks;
+    for (int i = 0; i * step <= max * (1 + 1e-9); ++i)
+        ticks.append(i * step);
+    return ticks;
+}
+
+BarChart::BarChart(BarChartSpec spec, QWidget* parent)
+    : QWidget(parent), m_spec(std::move(spec)), m_chart(new QChart), m_view(new QChartView(m_chart)),
+      m_scroll(new QScrollArea), m_tooltip(new ChartTooltip(this)) {
+    setObjectName(QStringLiteral("bar-chart"));
+    // Bars that are all 0 (costs without company rates) still get a readable axis.
+    if (!(m_spec.scaleMax > 0))
+        m_spec.scaleMax = 1;
+    applyChartLook(m_chart);
+    m_series = barSeries(m_spec);
+    m_chart->addSeries(m_series);
+    m_categories = categoryAxis(m_spec);
+    m_values = valueAxis(m_spec);
+    m_chart->addAxis(m_categories, Qt::AlignBottom);
+    m_chart->addAxis(m_values, Qt::AlignLeft);
+    m_series->attachAxis(m_categories);
+    m_series->attachAxis(m_values);
+
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setFixedHeight(m_spec.height);
+    const int barCount = std::max<int>(1, static_cast<int>(m_spec.categories.size()));
+    if (m_spec.fixedWidth > 0)
+        m_view->setFixedWidth(m_spec.fixedWidth);
+    else
+        m_view->setMinimumWidth(kAxisRoom + barCount * m_spec.minSlotWidth);
+
+    m_scroll->setObjectName(QStringLiteral("bar-chart-scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(m_spec.fixedWidth <= 0);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_view);
+    m_scroll->setFixedHeight(m_spec.height + m_scroll->horizontalScrollBar()->sizeHint().height());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+
+    connect(m_chart, &QChart::plotAreaChanged, this, &BarChart::keepBarWidth);
+    const QList<QBarSet*> sets = m_series->barSets();
+    for (int part = 0; part < sets.size(); ++part) {
+        connect(sets[part], &QBarSet::hovered, this, [this, part](bool status, int index) {
+            const QString text = status ? tooltipText(part, index) : QString();
+            if (text.isEmpty())
+                m_tooltip->hide();
+            else
+                m_tooltip->showAt(QCursor::pos(), text);
+        });
+    }
+}
+
+QString BarChart::tooltipText(int part, int category) const {
+    return m_spec.tooltip ? m_spec.tooltip(part, category) : QString();
+}
+
+QWidget* BarChart::view() const {
+    return m_view;
+}
+
+QStringList BarChart::categoryLabels() const {
+    return m_categories->categories();
+}
+
+QStringList BarChart::axisLabels() const {
+    return m_values->categoriesLabels();
+}
+
+double BarChart::axisMax() const {
+    return m_values->max();
+}
+
+QStringList BarChart::partLabels() const {
+    QStringList labels;
+    for (const QBarSet* set : m_series->barSets())
+        labels.append(set->label());
+    return labels;
+}
+
+QList<double> BarChart::partValues(int part) const {
+    const QBarSet* set = m_series->barSets().at(part);
+    QList<double> values;
+    for (int i = 0; i < set->count(); ++i)
+        values.append(set->at(i));
+    return values;
+}
+
+// The series sizes its bars as a share of each category's width; that share is worked out again whenever
+// the plot area changes so that a bar stays as wide in pixels as asked.
+void BarChart::keepBarWidth(const QRectF& plotArea) {
+    const qsizetype barCount = std::max<qsizetype>(1, m_spec.categories.size());
+    const double slotWidth = plotArea.width() / static_cast<double>(barCount);
+    if (slotWidth <= 0)
+        return;
+    const int bars =
+        m_spec.layout == BarChartSpec::Layout::Stacked ? 1 : static_cast<int>(m_spec.parts.size());
+    const double groupWidth = bars * (m_spec.barWidth + m_spec.barGap);
+    m_series->setBarWidth(std::min(1.0, groupWidth / slotWidth));
+}
+
+} // namespace vexlow

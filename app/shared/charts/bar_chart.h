@@ -1,0 +1,89 @@
+#pragma once
+
+#include "shared/charts/chart_style.h"
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QAbstractBarSeries;
+class QBarCategoryAxis;
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QScrollArea;
+
+namespace vexlow {
+
+class ChartTooltip;
+
+// One coloured part of every bar: a stack layer, or one bar of each group.
+struct BarPart {
+    QString label;
+    QColor colour;
+    QList<double> values; // one per category; a value of 0 or less is not drawn
+};
+
+// What a bar chart shows and how large its bars are, in pixels.
+struct BarChartSpec {
+    enum class Layout { Stacked, Grouped };
+    Layout layout = Layout::Stacked;
+    QStringList categories; // the label under each bar or group
+    QList<BarPart> parts;
+    double scaleMax = 1;
+    int barWidth = 22;
+    int barGap = 0; // between the bars of a group
+    int height = 320;
+    // The least room a bar or group keeps: more bars than fit make the chart scroll sideways.
+    int minSlotWidth = 52;
+    // A width the chart keeps whatever room it is given (0: it fills the panel).
+    int fixedWidth = 0;
+    std::function<QString(double)> axisLabel = fmtAxis;
+    bool wholeNumbers = false; // value axis steps and grid lines only at whole numbers
+    // The pop-up for a bar part and category; none when empty or not given.
+    std::function<QString(int part, int category)> tooltip;
+};
+
+// The value axis marks from 0 to `max`: about five steps of 1, 2 or 5 times a power of ten (whole steps
+// of at least 1 when asked).
+QList<double> axisTicks(double max, bool wholeNumbers);
+
+// A bar chart of fixed-width bars on the charts' common look: a value axis on the left, the category labels
+// below (cut with an ellipsis when too wide), grid lines, no frame. Bars keep their width in pixels when
+// the panel widens, and the chart scrolls sideways rather than squeezing bars that do not fit.
+class BarChart final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BarChart(BarChartSpec spec, QWidget* parent = nullptr);
+
+    QChart* chart() const { return m_chart; }
+    // The drawing itself, inside the sideways scroll area.
+    QWidget* view() const;
+    QScrollArea* scrollArea() const { return m_scroll; }
+    const BarChartSpec& spec() const { return m_spec; }
+    // The text the pop-up shows for a part of a category (what pointing at it shows).
+    QString tooltipText(int part, int category) const;
+    // What the chart draws, as its axes and bars hold it.
+    QStringList categoryLabels() const;
+    QStringList axisLabels() const;
+    double axisMax() const;
+    QStringList partLabels() const;
+    QList<double> partValues(int part) const;
+
+private:
+    void keepBarWidth(const QRectF& plotArea);
+
+    BarChartSpec m_spec;
+    QChart* m_chart;
+    QChartView* m_view;
+    QScrollArea* m_scroll;
+    QAbstractBarSeries* m_series = nullptr;
+    QBarCategoryAxis* m_categories = nullptr;
+    QCategoryAxis* m_values = nullptr;
+    ChartTooltip* m_tooltip;
+};
+
+} // namespace vexlow

@@ -1,0 +1,183 @@
+// The employee cost chart of a large company: its entries (each employee's annual cost with the confirmed SSP
+// of the tax year replacing pay, as the visual reports load them) and the stacked bar chart built from them,
+// set against what SQLite itself needs to step through the same rows. One file of 10,000 employees, each with
+// a current record and an older version, one in five with a paid absence of exact SSP days and one in ten
+// with an estimate.
+#include "core/database/record_writer.h"
+#include "core/database/schema_migrations.h"
+#include "core/models/company_defaults.h"
+#include "core/reporting/chart_cost_entries.h"
+#include "shared/charts/bar_chart.h"
+#include "shared/charts/chart_labels.h"
+#include "shared/charts/cost_bars.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <sqlite3.h>
+
+namespace {
+
+using vexlow::SqliteConnection;
+
+constexpr int kEmployees = 10000;
+constexpr qint64 kCompanyId = 1;
+const QDateTime kNow(QDate(2026, 12, 14), QTime(12, 0));
+
+const char* const kCompanyWithStaff = R"sql(
+INSERT INTO companies (id, name) VALUES (1, 'Bench Ltd');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < @count)
+INSERT INTO employees (id, first_name, last_name, date_of_birth, is_active)
+SELECT i, 'First' || i, 'Last' || (i * 7919 % 10007), date('1960-01-01', '+' || (i * 37 % 16800) || ' days'), 1
+FROM n;
+INSERT INTO employment_records (employee_id, company_id, job_title, pay_type, pay_rate, pay_period,
+    start_date, effective_date, is_current, is_apprentice, uniform_ppe)
+SELECT id, 1, 'Role ' || (id % 40), CASE WHEN id % 3 = 0 THEN 'salary' ELSE 'hourly' END,
+       CASE WHEN id % 3 = 0 THEN 24000 + id ELSE 11 + (id % 20) END, 'monthly',
+       '2020-01-01T00:00:00.000', CASE is_current WHEN 1 THEN '2024-01-01T00:00:00.000'
+                                                  ELSE '2020-01-01T00:00:00.000' END,
+       is_current, CASE WHEN id % 15 = 0 THEN 1 ELSE 0 END, 150
+FROM employees, (SELECT 1 AS is_current UNION ALL SELECT 0);
+INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
+    qualifying_days, ssp_dates, calculation_basis, amount, status)
+SELECT id, 1, '2026-06-01T00:00:00.000Z', '2026-06-05T00:00:00.000Z', '1,2,3,4,5', 5,
+       '["2026-06-03T00:00:00.000Z","2026-06-04T00:00:00.000Z","2026-06-05T00:00:00.000Z"]', 'manual', 35.7,
+       'paid'
+FROM employees WHERE id % 5 = 0;
+INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
+    qualifying_days, ssp_dates, calculation_basis, amount, status)
+SELECT id, 1, '2026-09-07T00:00:00.000Z', '2026-09-11T00:00:00.000Z', '1,2,3,4,5', 5, NULL, 'manual', 23.8,
+       'estimate'
+FROM employees WHERE id % 10 = 3;
+)sql";
+
+QString companyFile() {
+    static const QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("bench.db"));
+        SqliteConnection connection = SqliteConnection::open(file);
+        vexlow::prepareSchema(connection);
+        connection.executeScript(QString::fromLatin1(kCompanyWithStaff)
+                                     .replace(QStringLiteral("@count"), QString::number(kEmployees)));
+        vexlow::CompanyDefaults defaults;
+        defaults.companyId = kCompanyId;
+        defaults.effectiveDate = QDateTime(QDate(2024, 4, 6), QTime(0, 0));
+        vexlow::insertRow(connection, QStringLiteral("company_defaults"), defaults.toMap());
+        return file;
+    }();
+    return path;
+}
+
+// The outside anchor: SQLite's own step loop over the entries' query, reading every column of every row in
+// its stored type and nothing more.
+void readWithPlainSteps(sqlite3* db) {
+    const QByteArray sql = vexlow::chart_cost_entries::employeeEntriesSql().toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
+    sqlite3_bind_int64(stmt, 1, kCompanyId);
+    const int columns = sqlite3_column_count(stmt);
+    qint64 read = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                read += sqlite3_column_int64(stmt, c);
+                break;
+            case SQLITE_FLOAT:
+                read += static_cast<qint64>(sqlite3_column_double(stmt, c));
+                break;
+            case SQLITE_TEXT:
+                read += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(read);
+}
+
+double cpuMillisecondsSince(std::clock_t start) {
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+std::optional<vexlow::CompanyDefaults> companyDefaults(SqliteConnection& connection) {
+    const vexlow::Rows rows =
+        connection.query(QStringLiteral("SELECT * FROM company_defaults WHERE company_id = ?"),
+                         {QVariant::fromValue(kCompanyId)});
+    return vexlow::CompanyDefaults::fromMap(rows.first());
+}
+
+void BM_AnchorPlainSqliteSteps(benchmark::State& state) {
+    SqliteConnection connection = SqliteConnection::open(companyFile());
+    for (auto _ : state)
+        readWithPlainSteps(connection.handle());
+    state.SetItemsProcessed(state.iterations() * kEmployees);
+}
+BENCHMARK(BM_AnchorPlainSqliteSteps)->Unit(benchmark::kMillisecond);
+
+// The entries as the panel loads them, with the anchor timed beside each iteration (outside the measured
+// time) so that "x_anchor" compares processor times on the same file in the same run.
+void BM_EmployeeEntries(benchmark::State& state) {
+    SqliteConnection connection = SqliteConnection::open(companyFile());
+    const std::optional<vexlow::CompanyDefaults> defaults = companyDefaults(connection);
+    double loadMs = 0;
+    double anchorMs = 0;
+    for (auto _ : state) {
+        const std::clock_t loadStart = std::clock();
+        const QList<vexlow::VizEmpEntry> entries =
+            vexlow::chart_cost_entries::employeeEntries(connection, kCompanyId, defaults, kNow);
+        loadMs += cpuMillisecondsSince(loadStart);
+        if (entries.size() != kEmployees)
+            state.SkipWithError("not every employee was costed");
+        state.PauseTiming();
+        const std::clock_t anchorStart = std::clock();
+        readWithPlainSteps(connection.handle());
+        anchorMs += cpuMillisecondsSince(anchorStart);
+        state.ResumeTiming();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["load_cpu_ms"] = loadMs / iterations;
+    state.counters["anchor_cpu_ms"] = anchorMs / iterations;
+    state.counters["x_anchor"] = loadMs / anchorMs;
+    state.SetItemsProcessed(state.iterations() * kEmployees);
+}
+BENCHMARK(BM_EmployeeEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The stacked bar chart of every entry, as the employee cost report builds it.
+void BM_BuildEmployeeChart(benchmark::State& state) {
+    SqliteConnection connection = SqliteConnection::open(companyFile());
+    const QList<vexlow::VizEmpEntry> entries = vexlow::chart_cost_entries::employeeEntries(
+        connection, kCompanyId, companyDefaults(connection), kNow);
+    for (auto _ : state) {
+        vexlow::BarChartSpec spec;
+        QList<vexlow::CostStack> stacks;
+        for (const vexlow::VizEmpEntry& entry : entries) {
+            spec.categories.append(vexlow::chart_labels::initialName(entry.name));
+            stacks.append({entry.payPart, entry.niPart, entry.pensionPart, entry.holidayPart,
+                           entry.overheadPart, entry.sspPart});
+        }
+        spec.parts = vexlow::costBarParts(stacks, true);
+        spec.scaleMax = vexlow::chart_cost_entries::employeeScale(entries);
+        vexlow::BarChart chart(spec);
+        chart.resize(900, 400);
+        chart.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(chart.chart());
+    }
+    state.SetItemsProcessed(state.iterations() * kEmployees);
+}
+BENCHMARK(BM_BuildEmployeeChart)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
