@@ -10,7 +10,7 @@ namespace vexlow {
 namespace {
 
 constexpr int kDotSize = 10;
-constexpr int kColumns = 6;
+constexpr int kColumns = 4;
 
 } // namespace
 
