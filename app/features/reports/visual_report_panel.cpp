@@ -136,7 +136,7 @@ void VisualReportPanel::present() {
         m_errorLabel->setText(m_error);
         m_body->setCurrentWidget(m_errorLabel);
     } else {
-        m_content = verticalScrollPage(chartOfId());
+        m_content = scrollPage(chartOfId());
         m_content->setObjectName(QStringLiteral("visual-report-content"));
         m_body->addWidget(m_content);
         m_body->setCurrentWidget(m_content);

@@ -4,11 +4,16 @@
 
 namespace vexlow {
 
-QWidget* verticalScrollPage(QWidget* content) {
+QWidget* scrollPage(QWidget* content) {
     auto* area = new QScrollArea;
     area->setWidget(content);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+QWidget* verticalScrollPage(QWidget* content) {
+    auto* area = static_cast<QScrollArea*>(scrollPage(content));
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return area;
 }
