@@ -152,16 +152,16 @@ void BM_BuildEmployeeChart(benchmark::State& state) {
     const QList<vexlow::VizEmpEntry> entries = vexlow::chart_cost_entries::employeeEntries(
         connection, kCompanyId, companyDefaults(connection), kNow);
     for (auto _ : state) {
-        vexlow::BarChartSpec spec;
+        vexlow::BarChartSetup setup;
         QList<vexlow::CostStack> stacks;
         for (const vexlow::VizEmpEntry& entry : entries) {
-            spec.categories.append(vexlow::chart_labels::initialName(entry.name));
+            setup.categories.append(vexlow::chart_labels::initialName(entry.name));
             stacks.append({entry.payPart, entry.niPart, entry.pensionPart, entry.holidayPart,
                            entry.overheadPart, entry.sspPart});
         }
-        spec.parts = vexlow::costBarParts(stacks, true);
-        spec.scaleMax = vexlow::chart_cost_entries::employeeScale(entries);
-        vexlow::BarChart chart(spec);
+        setup.parts = vexlow::costBarParts(stacks, true);
+        setup.scaleMax = vexlow::chart_cost_entries::employeeScale(entries);
+        vexlow::BarChart chart(setup);
         chart.resize(900, 400);
         chart.show();
         QApplication::processEvents();

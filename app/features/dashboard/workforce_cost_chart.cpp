@@ -32,21 +32,21 @@ WorkforceCostChart::WorkforceCostChart(const QList<EmpCostEntry>& entries, QWidg
         hint->setStyleSheet(QStringLiteral("color: #666666;"));
         panel->contentLayout()->addWidget(hint);
     } else {
-        BarChartSpec spec;
+        BarChartSetup setup;
         QList<CostStack> stacks;
         for (const EmpCostEntry& entry : shown) {
-            spec.categories.append(chart_labels::dashboardShortName(entry.name));
+            setup.categories.append(chart_labels::dashboardShortName(entry.name));
             stacks.append(
                 {entry.basePay, entry.employerNi, entry.pension, entry.holiday, entry.overheads, 0});
         }
-        spec.parts = costBarParts(stacks, false);
-        spec.scaleMax = chart_cost_entries::workforceScale(shown);
-        spec.barWidth = 22;
-        spec.height = kChartHeight;
-        spec.tooltip = [shown](int, int index) {
+        setup.parts = costBarParts(stacks, false);
+        setup.scaleMax = chart_cost_entries::workforceScale(shown);
+        setup.barWidth = 22;
+        setup.height = kChartHeight;
+        setup.tooltip = [shown](int, int index) {
             return QStringLiteral("Base Pay\n£") + QString::number(shown[index].basePay, 'f', 0);
         };
-        m_chart = new BarChart(spec);
+        m_chart = new BarChart(setup);
         panel->contentLayout()->addWidget(m_chart);
         panel->contentLayout()->addWidget(chartLegend(costLegend(false)));
     }

@@ -37,23 +37,23 @@ QString barLabel(const QString& name) {
 }
 
 BarChart* comparisonChart(const QList<CmpEntry>& selected) {
-    BarChartSpec spec;
+    BarChartSetup setup;
     QList<CostStack> stacks;
     double largest = 0;
     for (const CmpEntry& entry : selected) {
-        spec.categories.append(barLabel(entry.name));
+        setup.categories.append(barLabel(entry.name));
         stacks.append(
             {entry.payPart, entry.niPart, entry.pensionPart, entry.holidayPart, entry.overheadPart, 0});
         largest = std::max(largest, entry.total());
     }
-    spec.parts = costBarParts(stacks, false);
-    spec.scaleMax = largest * 1.15;
-    spec.barWidth = 30;
-    spec.height = kChartHeight;
-    spec.tooltip = [selected](int, int index) {
+    setup.parts = costBarParts(stacks, false);
+    setup.scaleMax = largest * 1.15;
+    setup.barWidth = 30;
+    setup.height = kChartHeight;
+    setup.tooltip = [selected](int, int index) {
         return QStringLiteral("Base Pay\n£") + QString::number(selected[index].payPart, 'f', 0);
     };
-    auto* chart = new BarChart(spec);
+    auto* chart = new BarChart(setup);
     chart->setObjectName(QStringLiteral("compare-chart"));
     return chart;
 }

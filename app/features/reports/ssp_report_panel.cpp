@@ -40,28 +40,28 @@ QString pounds(double value) {
 }
 
 BarChart* periodChart(const QList<SspPeriodRow>& rows) {
-    BarChartSpec spec;
-    spec.layout = BarChartSpec::Layout::Grouped;
+    BarChartSetup setup;
+    setup.layout = BarChartSetup::Layout::Grouped;
     BarPart paid{QStringLiteral("Confirmed SSP paid"), chart_colours::kBasePay, {}};
     BarPart estimated{QStringLiteral("Unpaid estimate"), chart_colours::kUnpaidEstimate, {}};
     double largest = 0;
     for (const SspPeriodRow& row : rows) {
-        spec.categories.append(row.name);
+        setup.categories.append(row.name);
         paid.values.append(row.totals.paid);
         estimated.values.append(row.totals.estimated);
         largest = std::max({largest, row.totals.paid, row.totals.estimated});
     }
-    spec.parts = {paid, estimated};
-    spec.scaleMax = largest * 1.15;
-    spec.barWidth = kBarWidth;
-    spec.height = kChartHeight;
-    spec.fixedWidth = ssp_period_report::chartWidth(static_cast<int>(rows.size()));
-    spec.axisLabel = [](double value) { return QStringLiteral("£") + QString::number(value, 'f', 0); };
-    spec.tooltip = [rows](int part, int index) {
+    setup.parts = {paid, estimated};
+    setup.scaleMax = largest * 1.15;
+    setup.barWidth = kBarWidth;
+    setup.height = kChartHeight;
+    setup.fixedWidth = ssp_period_report::chartWidth(static_cast<int>(rows.size()));
+    setup.axisLabel = [](double value) { return QStringLiteral("£") + QString::number(value, 'f', 0); };
+    setup.tooltip = [rows](int part, int index) {
         const SspReportTotals& totals = rows[index].totals;
         return rows[index].name + QStringLiteral("\n£") + pounds(part == 0 ? totals.paid : totals.estimated);
     };
-    auto* chart = new BarChart(spec);
+    auto* chart = new BarChart(setup);
     chart->setObjectName(QStringLiteral("ssp-report-chart"));
     return chart;
 }

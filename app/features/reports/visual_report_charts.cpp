@@ -50,23 +50,23 @@ QWidget* employeeCosts(const QList<VizEmpEntry>& entries) {
     const QString title = QStringLiteral("Employee Annual True Cost (stacked)");
     if (entries.isEmpty())
         return empty(title, QStringLiteral("No active employees found."));
-    BarChartSpec spec;
+    BarChartSetup setup;
     QList<CostStack> stacks;
     for (const VizEmpEntry& entry : entries) {
-        spec.categories.append(chart_labels::initialName(entry.name));
+        setup.categories.append(chart_labels::initialName(entry.name));
         stacks.append({entry.payPart, entry.niPart, entry.pensionPart, entry.holidayPart, entry.overheadPart,
                        entry.sspPart});
     }
-    spec.parts = costBarParts(stacks, true);
-    spec.scaleMax = chart_cost_entries::employeeScale(entries);
-    spec.barWidth = 22;
-    spec.height = kChartHeight;
-    spec.tooltip = [entries](int, int index) {
+    setup.parts = costBarParts(stacks, true);
+    setup.scaleMax = chart_cost_entries::employeeScale(entries);
+    setup.barWidth = 22;
+    setup.height = kChartHeight;
+    setup.tooltip = [entries](int, int index) {
         const VizEmpEntry& entry = entries[index];
         return entry.name + QStringLiteral("\nTotal £") + groupedNumber(entry.total(), 0) +
                QStringLiteral("\nSSP paid £") + QString::number(entry.sspPart, 'f', 2);
     };
-    return titled(title, new BarChart(spec), chartLegend(costLegend(true)));
+    return titled(title, new BarChart(setup), chartLegend(costLegend(true)));
 }
 
 QWidget* costBreakdown(const QList<VizEmpEntry>& entries, const std::optional<qint64>& chosen) {
@@ -81,52 +81,52 @@ QWidget* companyCosts(const QList<VizCompanyEntry>& entries) {
     const QString title = QStringLiteral("Total Annual Workforce Cost by Company");
     if (entries.isEmpty())
         return empty(title, QStringLiteral("No companies with active employees found."));
-    BarChartSpec spec;
+    BarChartSetup setup;
     BarPart totals{QStringLiteral("Total"), chart_colours::kBasePay, {}};
     for (const VizCompanyEntry& entry : entries) {
-        spec.categories.append(chart_labels::companyLabel(entry.name));
+        setup.categories.append(chart_labels::companyLabel(entry.name));
         totals.values.append(entry.total);
     }
-    spec.parts = {totals};
-    spec.scaleMax = chart_cost_entries::companyScale(entries);
-    spec.barWidth = 28;
-    spec.height = kChartHeight;
-    spec.tooltip = [entries](int, int index) {
+    setup.parts = {totals};
+    setup.scaleMax = chart_cost_entries::companyScale(entries);
+    setup.barWidth = 28;
+    setup.height = kChartHeight;
+    setup.tooltip = [entries](int, int index) {
         const VizCompanyEntry& entry = entries[index];
         return entry.name + QStringLiteral("\n£") + groupedNumber(entry.total, 0) + QLatin1Char('\n') +
                QString::number(entry.employeeCount) + QStringLiteral(" employee") +
                (entry.employeeCount == 1 ? QString() : QStringLiteral("s"));
     };
-    return titled(title, new BarChart(spec));
+    return titled(title, new BarChart(setup));
 }
 
 QWidget* projectHeadcount(const QList<VizProjectEntry>& entries) {
     const QString title = QStringLiteral("Assigned Headcount by Project");
     if (entries.isEmpty())
         return empty(title, QStringLiteral("No active projects found."));
-    BarChartSpec spec;
-    spec.layout = BarChartSpec::Layout::Grouped;
+    BarChartSetup setup;
+    setup.layout = BarChartSetup::Layout::Grouped;
     BarPart employees{QStringLiteral("Employees"), chart_colours::kBasePay, {}};
     BarPart subcontractors{QStringLiteral("Subcontractors"), chart_colours::kEmployerNi, {}};
     for (const VizProjectEntry& entry : entries) {
-        spec.categories.append(chart_labels::projectLabel(entry.projectName));
+        setup.categories.append(chart_labels::projectLabel(entry.projectName));
         employees.values.append(entry.employees);
         subcontractors.values.append(entry.subcontractors);
     }
-    spec.parts = {employees, subcontractors};
-    spec.scaleMax = chart_cost_entries::headcountScale(entries);
-    spec.barWidth = 14;
-    spec.barGap = 3;
-    spec.minSlotWidth = 90;
-    spec.height = kChartHeight;
-    spec.wholeNumbers = true;
-    spec.axisLabel = [](double value) { return QString::number(value, 'f', 0); };
-    spec.tooltip = [parts = spec.parts](int part, int index) {
+    setup.parts = {employees, subcontractors};
+    setup.scaleMax = chart_cost_entries::headcountScale(entries);
+    setup.barWidth = 14;
+    setup.barGap = 3;
+    setup.minSlotWidth = 90;
+    setup.height = kChartHeight;
+    setup.wholeNumbers = true;
+    setup.axisLabel = [](double value) { return QString::number(value, 'f', 0); };
+    setup.tooltip = [parts = setup.parts](int part, int index) {
         return parts[part].label + QStringLiteral(": ") + QString::number(parts[part].values[index], 'f', 0);
     };
     const LegendItems legend{{employees.colour, employees.label},
                              {subcontractors.colour, subcontractors.label}};
-    return titled(title, new BarChart(spec), chartLegend(legend));
+    return titled(title, new BarChart(setup), chartLegend(legend));
 }
 
 } // namespace vexlow::visual_report_charts

@@ -32,42 +32,42 @@ double niceStep(double raw, bool wholeNumbers) {
     return wholeNumbers ? std::max(1.0, std::round(step)) : step;
 }
 
-QCategoryAxis* valueAxis(const BarChartSpec& spec) {
+QCategoryAxis* valueAxis(const BarChartSetup& setup) {
     auto* axis = new QCategoryAxis;
-    axis->setRange(0, spec.scaleMax);
+    axis->setRange(0, setup.scaleMax);
     axis->setStartValue(0);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setLabelsFont(chartFont());
     axis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
     axis->setLineVisible(false);
     QStringList labels;
-    const QList<double> ticks = axisTicks(spec.scaleMax, spec.wholeNumbers);
+    const QList<double> ticks = axisTicks(setup.scaleMax, setup.wholeNumbers);
     for (double tick : ticks)
-        labels.append(spec.axisLabel(tick));
+        labels.append(setup.axisLabel(tick));
     labels = distinctLabels(labels);
     for (int i = 0; i < ticks.size(); ++i)
         axis->append(labels[i], ticks[i]);
     return axis;
 }
 
-QBarCategoryAxis* categoryAxis(const BarChartSpec& spec) {
+QBarCategoryAxis* categoryAxis(const BarChartSetup& setup) {
     auto* axis = new QBarCategoryAxis;
-    axis->append(distinctLabels(spec.categories));
+    axis->append(distinctLabels(setup.categories));
     axis->setLabelsFont(chartFont());
     axis->setGridLineVisible(false);
     axis->setLabelsAngle(0);
     return axis;
 }
 
-QAbstractBarSeries* barSeries(const BarChartSpec& spec) {
-    QAbstractBarSeries* series = spec.layout == BarChartSpec::Layout::Stacked
+QAbstractBarSeries* barSeries(const BarChartSetup& setup) {
+    QAbstractBarSeries* series = setup.layout == BarChartSetup::Layout::Stacked
                                      ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
                                      : static_cast<QAbstractBarSeries*>(new QBarSeries);
-    for (const BarPart& part : spec.parts) {
+    for (const BarPart& part : setup.parts) {
         auto* set = new QBarSet(part.label);
         set->setColor(part.colour);
         // Grouped bars stand apart by a border of the chart's face, half the gap on either side.
-        set->setPen(spec.barGap > 0 ? QPen(Qt::white, spec.barGap) : QPen(Qt::NoPen));
+        set->setPen(setup.barGap > 0 ? QPen(Qt::white, setup.barGap) : QPen(Qt::NoPen));
         for (double value : part.values)
             set->append(std::max(0.0, value));
         series->append(set);
@@ -85,18 +85,18 @@ QList<double> axisTicks(double max, bool wholeNumbers) {
     return ticks;
 }
 
-BarChart::BarChart(BarChartSpec spec, QWidget* parent)
-    : QWidget(parent), m_spec(std::move(spec)), m_chart(new QChart), m_view(new QChartView(m_chart)),
+BarChart::BarChart(BarChartSetup setup, QWidget* parent)
+    : QWidget(parent), m_setup(std::move(setup)), m_chart(new QChart), m_view(new QChartView(m_chart)),
       m_scroll(new QScrollArea), m_tooltip(new ChartTooltip(this)) {
     setObjectName(QStringLiteral("bar-chart"));
     // Bars that are all 0 (costs without company rates) still get a readable axis.
-    if (!(m_spec.scaleMax > 0))
-        m_spec.scaleMax = 1;
+    if (!(m_setup.scaleMax > 0))
+        m_setup.scaleMax = 1;
     applyChartLook(m_chart);
-    m_series = barSeries(m_spec);
+    m_series = barSeries(m_setup);
     m_chart->addSeries(m_series);
-    m_categories = categoryAxis(m_spec);
-    m_values = valueAxis(m_spec);
+    m_categories = categoryAxis(m_setup);
+    m_values = valueAxis(m_setup);
     m_chart->addAxis(m_categories, Qt::AlignBottom);
     m_chart->addAxis(m_values, Qt::AlignLeft);
     m_series->attachAxis(m_categories);
@@ -104,19 +104,19 @@ BarChart::BarChart(BarChartSpec spec, QWidget* parent)
 
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setFixedHeight(m_spec.height);
-    const int barCount = std::max<int>(1, static_cast<int>(m_spec.categories.size()));
-    if (m_spec.fixedWidth > 0)
-        m_view->setFixedWidth(m_spec.fixedWidth);
+    m_view->setFixedHeight(m_setup.height);
+    const int barCount = std::max<int>(1, static_cast<int>(m_setup.categories.size()));
+    if (m_setup.fixedWidth > 0)
+        m_view->setFixedWidth(m_setup.fixedWidth);
     else
-        m_view->setMinimumWidth(kAxisRoom + barCount * m_spec.minSlotWidth);
+        m_view->setMinimumWidth(kAxisRoom + barCount * m_setup.minSlotWidth);
 
     m_scroll->setObjectName(QStringLiteral("bar-chart-scroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(m_spec.fixedWidth <= 0);
+    m_scroll->setWidgetResizable(m_setup.fixedWidth <= 0);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(m_view);
-    m_scroll->setFixedHeight(m_spec.height + m_scroll->horizontalScrollBar()->sizeHint().height());
+    m_scroll->setFixedHeight(m_setup.height + m_scroll->horizontalScrollBar()->sizeHint().height());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +136,7 @@ BarChart::BarChart(BarChartSpec spec, QWidget* parent)
 }
 
 QString BarChart::tooltipText(int part, int category) const {
-    return m_spec.tooltip ? m_spec.tooltip(part, category) : QString();
+    return m_setup.tooltip ? m_setup.tooltip(part, category) : QString();
 }
 
 QWidget* BarChart::view() const {
@@ -173,13 +173,13 @@ QList<double> BarChart::partValues(int part) const {
 // The series sizes its bars as a share of each category's width; that share is worked out again whenever
 // the plot area changes so that a bar stays as wide in pixels as asked.
 void BarChart::keepBarWidth(const QRectF& plotArea) {
-    const qsizetype barCount = std::max<qsizetype>(1, m_spec.categories.size());
+    const qsizetype barCount = std::max<qsizetype>(1, m_setup.categories.size());
     const double slotWidth = plotArea.width() / static_cast<double>(barCount);
     if (slotWidth <= 0)
         return;
     const int bars =
-        m_spec.layout == BarChartSpec::Layout::Stacked ? 1 : static_cast<int>(m_spec.parts.size());
-    const double groupWidth = bars * (m_spec.barWidth + m_spec.barGap);
+        m_setup.layout == BarChartSetup::Layout::Stacked ? 1 : static_cast<int>(m_setup.parts.size());
+    const double groupWidth = bars * (m_setup.barWidth + m_setup.barGap);
     m_series->setBarWidth(std::min(1.0, groupWidth / slotWidth));
 }
 

@@ -27,7 +27,7 @@ struct BarPart {
 };
 
 // What a bar chart shows and how large its bars are, in pixels.
-struct BarChartSpec {
+struct BarChartSetup {
     enum class Layout { Stacked, Grouped };
     Layout layout = Layout::Stacked;
     QStringList categories; // the label under each bar or group
@@ -57,13 +57,13 @@ class BarChart final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BarChart(BarChartSpec spec, QWidget* parent = nullptr);
+    explicit BarChart(BarChartSetup setup, QWidget* parent = nullptr);
 
     QChart* chart() const { return m_chart; }
     // The drawing itself, inside the sideways scroll area.
     QWidget* view() const;
     QScrollArea* scrollArea() const { return m_scroll; }
-    const BarChartSpec& spec() const { return m_spec; }
+    const BarChartSetup& setup() const { return m_setup; }
     // The text the pop-up shows for a part of a category (what pointing at it shows).
     QString tooltipText(int part, int category) const;
     // What the chart draws, as its axes and bars hold it.
@@ -76,7 +76,7 @@ public:
 private:
     void keepBarWidth(const QRectF& plotArea);
 
-    BarChartSpec m_spec;
+    BarChartSetup m_setup;
     QChart* m_chart;
     QChartView* m_view;
     QScrollArea* m_scroll;
