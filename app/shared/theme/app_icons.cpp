@@ -151,7 +151,7 @@ QIcon personOff() {
     return resourceIcon("person_off");
 }
 QIcon folderSpecial() {
-    return resourceIcon("folder_special");
+    return resourceIcon("folder_starred");
 }
 QIcon healthAndSafety() {
     return resourceIcon("health_and_safety");
