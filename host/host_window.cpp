@@ -39,6 +39,13 @@ void HostWindow::placeOnPrimaryScreen() {
     move(physical.topLeft() / ratio);
 }
 
+void HostWindow::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 bool HostWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && m_content)
         m_content->setFocus(Qt::ActiveWindowFocusReason);

@@ -17,6 +17,8 @@ public:
     void setContent(QWidget* content);
     // Sizes the window for the primary screen's DPI and centres it on its available area.
     void placeOnPrimaryScreen();
+    // Shows the window (restoring it when minimised), raises it and gives it the keyboard.
+    void bringToFront();
 
 protected:
     bool event(QEvent* event) override;

@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "host_window.h"
 #include "platform/desktop_platform_services.h"
+#include "single_instance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 
 namespace {
 
+constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
 
 int failToStart() {
@@ -39,6 +41,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vexlow"));
     QApplication::setApplicationVersion(QStringLiteral("1.6.0"));
 
+    // Checked before the application library loads: a second start opens no database and no window.
+    vexlow::host::SingleInstance instance(vexlow::host::SingleInstance::serverNameForCurrentUser());
+    if (instance.handOverToRunningInstance())
+        return kExitSuccess;
+
     vexlow::DesktopPlatformServices services;
     QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app")));
     auto window = std::make_unique<vexlow::host::HostWindow>(QStringLiteral("Vexlow. by Orvane"));
@@ -51,6 +58,8 @@ int main(int argc, char* argv[]) {
     window->setContent(view);
     window->placeOnPrimaryScreen();
     window->show();
+    QObject::connect(&instance, &vexlow::host::SingleInstance::activationRequested, window.get(),
+                     &vexlow::host::HostWindow::bringToFront);
     const int code = application.exec();
     window.reset(); // the view's code lives in the library: destroy it while the library is loaded
     return code;

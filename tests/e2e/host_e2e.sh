@@ -35,7 +35,44 @@ wait "$pid"
 code=$?
 [ "$code" -eq 0 ] || { fail "exit code after closing was $code"; cat "$sandbox/out.txt"; }
 
-# 2. Without data/libapp.so, or with a library that fails, it exits 1 with the message and no window.
+# 2. A second start while it runs hands over to the first and exits 0 at once; the first keeps its one
+#    window. Killed, the first leaves its socket behind, and that must not block the next start.
+"$VEXLOW" >"$sandbox/first.txt" 2>&1 &
+pid=$!
+if "$WINDOW_TOOL" wait "$TITLE" 20000 >/dev/null; then
+  started=$(date +%s%N)
+  timeout 20 "$VEXLOW" >"$sandbox/second.txt" 2>&1
+  code=$?
+  elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+  [ "$code" -eq 0 ] || { fail "the second start exited with $code"; cat "$sandbox/second.txt"; }
+  [ "$elapsed_ms" -lt 5000 ] || fail "the second start took $elapsed_ms ms to hand over"
+  kill -0 "$pid" 2>/dev/null || fail "the first instance ended when the second started"
+  count=$("$WINDOW_TOOL" count "$TITLE")
+  [ "$count" = "1" ] || fail "$count windows titled '$TITLE' after a second start, expected 1"
+
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null
+  for _ in $(seq 50); do [ "$("$WINDOW_TOOL" count "$TITLE")" = "0" ] && break; sleep 0.1; done
+  socket="${TMPDIR:-/tmp}/vexlow-$(printf %s "$XDG_DATA_HOME/Orvane/Vexlow" | sha256sum | cut -c1-16)"
+  [ -S "$socket" ] || fail "the killed instance left no socket at $socket, so the stale case is untested"
+  "$VEXLOW" >"$sandbox/after_crash.txt" 2>&1 &
+  pid=$!
+  if "$WINDOW_TOOL" wait "$TITLE" 20000 >/dev/null; then
+    "$WINDOW_TOOL" close "$TITLE"
+  else
+    fail "no window after a start that found a stale socket"
+    kill "$pid" 2>/dev/null
+  fi
+  wait "$pid"
+  code=$?
+  [ "$code" -eq 0 ] || { fail "exit code after the stale-socket start was $code"; cat "$sandbox/after_crash.txt"; }
+else
+  fail "no window titled '$TITLE' appeared for the single-instance check"
+  kill "$pid" 2>/dev/null
+  wait "$pid"
+fi
+
+# 3. Without data/libapp.so, or with a library that fails, it exits 1 with the message and no window.
 expect_start_failure() {
   local label="$1" folder="$2"
   cp "$VEXLOW" "$folder/vexlow"

@@ -2,6 +2,7 @@
  *   x11_window wait  <title> <timeout-ms>   prints the window id once a window has that title
  *   x11_window close <title>                sends WM_DELETE_WINDOW to it
  *   x11_window size  <title>                prints "<width>x<height>"
+ *   x11_window count <title>                prints how many windows have that title (0 included)
  */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -44,6 +45,19 @@ static Window findWindow(Display* display, Window root, const char* title) {
     return found;
 }
 
+static int countWindows(Display* display, Window root, const char* title) {
+    Window parent, *children = NULL;
+    unsigned int count = 0;
+    int found = titleMatches(display, root, title);
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i)
+        found += countWindows(display, children[i], title);
+    if (children)
+        XFree(children);
+    return found;
+}
+
 static long nowMs(void) {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -52,7 +66,7 @@ static long nowMs(void) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: x11_window wait|close|size <title> [timeout-ms]\n");
+        fprintf(stderr, "usage: x11_window wait|close|size|count <title> [timeout-ms]\n");
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
@@ -63,6 +77,11 @@ int main(int argc, char** argv) {
     const char* command = argv[1];
     const char* title = argv[2];
     Window root = DefaultRootWindow(display);
+    if (strcmp(command, "count") == 0) {
+        printf("%d\n", countWindows(display, root, title));
+        XCloseDisplay(display);
+        return 0;
+    }
     Window window = 0;
     long deadline = nowMs() + (argc > 3 ? atol(argv[3]) : 0);
     do {

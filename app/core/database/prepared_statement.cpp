@@ -65,7 +65,12 @@ QVariant columnValue(sqlite3_stmt* stmt, int column) {
 } // namespace
 
 QString sqliteError(sqlite3* db) {
-    return QString::fromUtf8(db ? sqlite3_errmsg(db) : "database is not open");
+    if (!db)
+        return QStringLiteral("database is not open");
+    // SQLite's "database is locked" does not tell the user that waiting a moment is all it takes.
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY)
+        return kDatabaseBusyMessage;
+    return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
 PreparedStatement::PreparedStatement(sqlite3* db, const QString& sql) : m_db(db) {

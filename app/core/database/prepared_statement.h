@@ -33,7 +33,8 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
-// SQLite's message for the connection, or a fixed one when it is not open.
+// SQLite's message for the connection; fixed ones when it is not open or another connection kept its
+// lock past the busy timeout.
 QString sqliteError(sqlite3* db);
 
 } // namespace vexlow

@@ -8,7 +8,7 @@
 
 namespace vexlow {
 
-SqliteConnection SqliteConnection::open(const QString& path) {
+SqliteConnection SqliteConnection::open(const QString& path, int busyTimeoutMs) {
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db,
@@ -19,6 +19,7 @@ SqliteConnection SqliteConnection::open(const QString& path) {
         throw DatabaseError(message);
     }
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     return SqliteConnection(db);
 }
 
@@ -48,14 +49,8 @@ void SqliteConnection::close() {
 }
 
 void SqliteConnection::executeScript(const QString& sql) {
-    char* error = nullptr;
-    if (!m_db)
+    if (!m_db || sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw DatabaseError(sqliteError(m_db));
-    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
-        sqlite3_free(error);
-        throw DatabaseError(message);
-    }
 }
 
 int SqliteConnection::execute(const QString& sql, const QVariantList& params) {

@@ -13,13 +13,22 @@ namespace vexlow {
 using Row = QVariantMap;
 using Rows = QList<Row>;
 
+// The message of a DatabaseError raised when another connection held its lock past the busy timeout.
+inline const QString kDatabaseBusyMessage =
+    QStringLiteral("The database is busy in another program; try again.");
+
 // Thin owner of one sqlite3 connection. SQL is text with positional `?` parameters;
 // rows come back as column -> value maps holding SQLite's own storage types
-// (qint64, double, QString, QByteArray or a null QVariant). Failures raise DatabaseError.
+// (qint64, double, QString, QByteArray or a null QVariant). Failures raise DatabaseError; a lock
+// still held by another connection when the busy timeout runs out reads kDatabaseBusyMessage.
 class SqliteConnection {
 public:
+    // How long a statement waits for another program (vexlow-cli, say) to release its lock.
+    static constexpr int kDefaultBusyTimeoutMs = 5000;
+
     // Opens (creating when missing) the file at `path`; ":memory:" gives an in-memory database.
-    static SqliteConnection open(const QString& path);
+    // A statement that meets a lock waits up to `busyTimeoutMs` before it fails.
+    static SqliteConnection open(const QString& path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
     SqliteConnection() = default;
     ~SqliteConnection();
