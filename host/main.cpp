@@ -1,11 +1,12 @@
 #include "app_entry.h"
+#include "app_library_location.h"
 #include "command_line.h"
 #include "host_window.h"
 #include "platform/desktop_platform_services.h"
 #include "single_instance.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QIcon>
 #include <QLibrary>
 #include <cstdio>
 #include <memory>
@@ -14,15 +15,35 @@ namespace {
 
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
+const QString kDesktopId = QStringLiteral("uk.co.orvane.Vexlow");
 
 int failToStart() {
     std::fputs("Failed to create view controller.\n", stderr);
     return kExitFailure;
 }
 
+bool loadApplicationLibrary(QLibrary& library) {
+    const QStringList candidates =
+        vexlow::host::applicationLibraryCandidates(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : candidates) {
+        library.setFileName(candidate);
+        if (library.load())
+            return true;
+    }
+    return false;
+}
+
+// The installed theme icon where the desktop has one, else the copy inside the executable.
+QIcon applicationIcon() {
+    QIcon bundled;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        bundled.addFile(QStringLiteral(":/vexlow-host/icon-%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(kDesktopId, bundled);
+}
+
 QWidget* createApplicationView(QLibrary& library, const std::vector<std::string>& arguments,
                                vexlow::PlatformServices& services) {
-    if (!library.load())
+    if (!loadApplicationLibrary(library))
         return nullptr;
     const auto entry = reinterpret_cast<AppEntryPoint>(library.resolve(kAppEntryPointName));
     if (!entry)
@@ -40,6 +61,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Vexlow"));
     QApplication::setApplicationVersion(QStringLiteral("1.6.0"));
+    QGuiApplication::setDesktopFileName(kDesktopId);
+    QApplication::setWindowIcon(applicationIcon());
 
     // Checked before the application library loads: a second start opens no database and no window.
     vexlow::host::SingleInstance instance(vexlow::host::SingleInstance::serverNameForCurrentUser());
@@ -47,7 +70,7 @@ int main(int argc, char* argv[]) {
         return kExitSuccess;
 
     vexlow::DesktopPlatformServices services;
-    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app")));
+    QLibrary library;
     auto window = std::make_unique<vexlow::host::HostWindow>(QStringLiteral("Vexlow. by Orvane"));
 
     QWidget* view = createApplicationView(library, vexlow::host::applicationArguments(argc, argv), services);

@@ -6,34 +6,17 @@ VEXLOW="$1"
 WINDOW_TOOL="$2"
 NO_ENTRY_APP="$3"
 FAILING_APP="$4"
-TITLE="Vexlow. by Orvane"
 MESSAGE="Failed to create view controller."
 failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=window_session.sh
+source "$(dirname "$0")/window_session.sh"
 
-sandbox=$(mktemp -d)
-trap 'rm -rf "$sandbox"' EXIT
-export HOME="$sandbox/home" XDG_DATA_HOME="$sandbox/home/.local/share" XDG_CONFIG_HOME="$sandbox/home/.config"
-mkdir -p "$HOME"
-unset QT_QPA_PLATFORM
+enter_sandbox
 
-# 1. It starts, its window appears with the title, closing it gives exit code 0.
-"$VEXLOW" >"$sandbox/out.txt" 2>&1 &
-pid=$!
-if "$WINDOW_TOOL" wait "$TITLE" 20000 >/dev/null; then
-  size=$("$WINDOW_TOOL" size "$TITLE")
-  [ "$size" = "960x620" ] || fail "window size is $size, expected 960x620"
-  for _ in $(seq 50); do [ -f "$XDG_DATA_HOME/Orvane/Vexlow/vexlow.db" ] && break; sleep 0.1; done
-  [ -f "$XDG_DATA_HOME/Orvane/Vexlow/vexlow.db" ] || fail "the database was not created on first start"
-  "$WINDOW_TOOL" close "$TITLE"
-else
-  fail "no window titled '$TITLE' appeared"
-  kill "$pid" 2>/dev/null
-fi
-wait "$pid"
-code=$?
-[ "$code" -eq 0 ] || { fail "exit code after closing was $code"; cat "$sandbox/out.txt"; }
+# 1. It starts with its window and icon, creates the database, and closing it gives exit code 0.
+check_window_session "$VEXLOW" "$WINDOW_TOOL" "$sandbox/out.txt"
 
 # 2. A second start while it runs hands over to the first and exits 0 at once; the first keeps its one
 #    window. Killed, the first leaves its socket behind, and that must not block the next start.

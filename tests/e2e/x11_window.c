@@ -3,6 +3,7 @@
  *   x11_window close <title>                sends WM_DELETE_WINDOW to it
  *   x11_window size  <title>                prints "<width>x<height>"
  *   x11_window count <title>                prints how many windows have that title (0 included)
+ *   x11_window icon  <title>                prints the sizes of the window's icon images, e.g. "16x16 32x32"
  */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -58,6 +59,28 @@ static int countWindows(Display* display, Window root, const char* title) {
     return found;
 }
 
+/* _NET_WM_ICON holds width, height and width * height pixels for each image, one after another. */
+static void printIconSizes(Display* display, Window window) {
+    Atom netIcon = XInternAtom(display, "_NET_WM_ICON", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = NULL;
+    if (XGetWindowProperty(display, window, netIcon, 0, 1L << 24, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        const long* values = (const long*)data;
+        const char* separator = "";
+        for (unsigned long at = 0; at + 2 <= count && values[at] > 0 && values[at + 1] > 0;
+             at += 2 + (unsigned long)(values[at] * values[at + 1])) {
+            printf("%s%ldx%ld", separator, values[at], values[at + 1]);
+            separator = " ";
+        }
+        XFree(data);
+    }
+    printf("\n");
+}
+
 static long nowMs(void) {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -66,7 +89,7 @@ static long nowMs(void) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: x11_window wait|close|size|count <title> [timeout-ms]\n");
+        fprintf(stderr, "usage: x11_window wait|close|size|count|icon <title> [timeout-ms]\n");
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
@@ -99,6 +122,8 @@ int main(int argc, char** argv) {
         XWindowAttributes attributes;
         XGetWindowAttributes(display, window, &attributes);
         printf("%dx%d\n", attributes.width, attributes.height);
+    } else if (strcmp(command, "icon") == 0) {
+        printIconSizes(display, window);
     } else if (strcmp(command, "close") == 0) {
         XEvent event;
         memset(&event, 0, sizeof event);
