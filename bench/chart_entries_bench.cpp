@@ -10,6 +10,7 @@
 #include "shared/charts/bar_chart.h"
 #include "shared/charts/chart_labels.h"
 #include "shared/charts/cost_bars.h"
+#include "support/plain_sqlite_steps.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -69,38 +70,10 @@ QString companyFile() {
     return path;
 }
 
-// The outside anchor: SQLite's own step loop over the entries' query, reading every column of every row in
-// its stored type and nothing more.
+// The outside anchor: SQLite's own step loop over the entries' query.
 void readWithPlainSteps(sqlite3* db) {
-    const QByteArray sql = vexlow::chart_cost_entries::employeeEntriesSql().toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
-    sqlite3_bind_int64(stmt, 1, kCompanyId);
-    const int columns = sqlite3_column_count(stmt);
-    qint64 read = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-                read += sqlite3_column_int64(stmt, c);
-                break;
-            case SQLITE_FLOAT:
-                read += static_cast<qint64>(sqlite3_column_double(stmt, c));
-                break;
-            case SQLITE_TEXT:
-                read += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    sqlite3_finalize(stmt);
-    benchmark::DoNotOptimize(read);
-}
-
-double cpuMillisecondsSince(std::clock_t start) {
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    vexlow::bench::readWithPlainSteps(db, vexlow::chart_cost_entries::employeeEntriesSql().toUtf8(),
+                                      kCompanyId);
 }
 
 std::optional<vexlow::CompanyDefaults> companyDefaults(SqliteConnection& connection) {
@@ -129,13 +102,13 @@ void BM_EmployeeEntries(benchmark::State& state) {
         const std::clock_t loadStart = std::clock();
         const QList<vexlow::VizEmpEntry> entries =
             vexlow::chart_cost_entries::employeeEntries(connection, kCompanyId, defaults, kNow);
-        loadMs += cpuMillisecondsSince(loadStart);
+        loadMs += vexlow::bench::cpuMillisecondsSince(loadStart);
         if (entries.size() != kEmployees)
             state.SkipWithError("not every employee was costed");
         state.PauseTiming();
         const std::clock_t anchorStart = std::clock();
         readWithPlainSteps(connection.handle());
-        anchorMs += cpuMillisecondsSince(anchorStart);
+        anchorMs += vexlow::bench::cpuMillisecondsSince(anchorStart);
         state.ResumeTiming();
     }
     const double iterations = static_cast<double>(state.iterations());
