@@ -2,9 +2,9 @@
 
 #include "core/errors.h"
 #include "shared/charts/bar_chart.h"
-#include "shared/controls/busy_indicator.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/first_paint.h"
+#include "shared/controls/load_state_pages.h"
 #include "shared/controls/read_only_table.h"
 #include "shared/controls/scroll_page.h"
 #include "shared/controls/section_header.h"
@@ -15,7 +15,6 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -101,8 +100,7 @@ SspReportPanel::SspReportPanel(const AppContext& context, qint64 companyId, QWid
     : QWidget(parent), m_context(context), m_companyId(companyId),
       m_from(SspReportingService::taxYearStart()), m_to(QDateTime::currentDateTime()),
       m_fromField(new VxDateField(m_from.date())), m_toField(new VxDateField(m_to.date())),
-      m_body(new QStackedWidget), m_busy(busyIndicator(QStringLiteral("ssp-report-loading"))),
-      m_errorLabel(new QLabel) {
+      m_body(new LoadStatePages(QStringLiteral("ssp-report"))) {
     setObjectName(QStringLiteral("ssp-report-panel"));
     m_fromField->setObjectName(QStringLiteral("ssp-report-from"));
     m_toField->setObjectName(QStringLiteral("ssp-report-to"));
@@ -115,12 +113,6 @@ SspReportPanel::SspReportPanel(const AppContext& context, qint64 companyId, QWid
     auto* toolbar = new VxToolbar({new QLabel(QStringLiteral("From")), m_fromField,
                                    new QLabel(QStringLiteral("To")), m_toField, refresh});
     toolbar->addStretch();
-
-    m_errorLabel->setObjectName(QStringLiteral("ssp-report-error"));
-    m_errorLabel->setAlignment(Qt::AlignCenter);
-    m_errorLabel->setWordWrap(true);
-    m_body->addWidget(m_busy);
-    m_body->addWidget(m_errorLabel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -182,22 +174,12 @@ void SspReportPanel::load(const Request& request) {
 }
 
 void SspReportPanel::present() {
-    if (m_content) {
-        m_body->removeWidget(m_content);
-        m_content->deleteLater();
-        m_content = nullptr;
-    }
-    if (m_loading) {
-        m_body->setCurrentWidget(m_busy);
-    } else if (!m_error.isEmpty()) {
-        m_errorLabel->setText(m_error);
-        m_body->setCurrentWidget(m_errorLabel);
-    } else {
-        m_content = verticalScrollPage(buildContent());
-        m_content->setObjectName(QStringLiteral("ssp-report-content"));
-        m_body->addWidget(m_content);
-        m_body->setCurrentWidget(m_content);
-    }
+    if (m_loading)
+        m_body->showBusy();
+    else if (!m_error.isEmpty())
+        m_body->showError(m_error);
+    else
+        m_body->showContent(verticalScrollPage(buildContent()));
 }
 
 QWidget* SspReportPanel::buildContent() const {

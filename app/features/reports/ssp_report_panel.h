@@ -8,9 +8,10 @@
 #include <QWidget>
 
 class QLabel;
-class QStackedWidget;
 
 namespace vexlow {
+
+class LoadStatePages;
 
 class VxDateField;
 
@@ -59,10 +60,7 @@ private:
     QString m_error;
     VxDateField* m_fromField;
     VxDateField* m_toField;
-    QStackedWidget* m_body;
-    QWidget* m_busy;
-    QLabel* m_errorLabel;
-    QWidget* m_content = nullptr;
+    LoadStatePages* m_body;
 };
 
 } // namespace vexlow

@@ -2,8 +2,8 @@
 
 #include "core/state/app_state.h"
 #include "features/reports/visual_report_charts.h"
-#include "shared/controls/busy_indicator.h"
 #include "shared/controls/first_paint.h"
+#include "shared/controls/load_state_pages.h"
 #include "shared/controls/scroll_page.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_toolbar.h"
@@ -11,7 +11,6 @@
 
 #include <QDebug>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
@@ -39,8 +38,7 @@ bool drawsCosts(int id) {
 VisualReportPanel::VisualReportPanel(const AppContext& context, int reportId, QWidget* parent)
     : QWidget(parent), m_context(context), m_reportId(reportId),
       m_employeeLabel(new QLabel(QStringLiteral("Employee:"))), m_employeeChoice(new VxDropdown),
-      m_note(new QLabel(kModelNote)), m_body(new QStackedWidget),
-      m_busy(busyIndicator(QStringLiteral("visual-report-loading"))), m_errorLabel(new QLabel) {
+      m_note(new QLabel(kModelNote)), m_body(new LoadStatePages(QStringLiteral("visual-report"))) {
     setObjectName(QStringLiteral("visual-report-panel"));
     auto* refresh = new ToolbarButton(
         QStringLiteral("Refresh"), [this] { reload(); }, icons::refresh());
@@ -58,11 +56,6 @@ VisualReportPanel::VisualReportPanel(const AppContext& context, int reportId, QW
     m_note->setWordWrap(true);
     m_note->setContentsMargins(8, 0, 8, 0);
     m_note->setStyleSheet(QStringLiteral("color: #555555;"));
-    m_errorLabel->setObjectName(QStringLiteral("visual-report-error"));
-    m_errorLabel->setAlignment(Qt::AlignCenter);
-    m_errorLabel->setWordWrap(true);
-    m_body->addWidget(m_busy);
-    m_body->addWidget(m_errorLabel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,22 +118,12 @@ void VisualReportPanel::choosePieEmployee(const std::optional<qint64>& employeeI
 void VisualReportPanel::present() {
     m_note->setVisible(drawsCosts(m_reportId));
     fillEmployeeChoice();
-    if (m_content) {
-        m_body->removeWidget(m_content);
-        m_content->deleteLater();
-        m_content = nullptr;
-    }
-    if (m_loading) {
-        m_body->setCurrentWidget(m_busy);
-    } else if (!m_error.isEmpty()) {
-        m_errorLabel->setText(m_error);
-        m_body->setCurrentWidget(m_errorLabel);
-    } else {
-        m_content = scrollPage(chartOfId());
-        m_content->setObjectName(QStringLiteral("visual-report-content"));
-        m_body->addWidget(m_content);
-        m_body->setCurrentWidget(m_content);
-    }
+    if (m_loading)
+        m_body->showBusy();
+    else if (!m_error.isEmpty())
+        m_body->showError(m_error);
+    else
+        m_body->showContent(scrollPage(chartOfId()));
 }
 
 // The drop-down lists the loaded employees and keeps showing the current choice.

@@ -8,9 +8,10 @@
 #include <optional>
 
 class QLabel;
-class QStackedWidget;
 
 namespace vexlow {
+
+class LoadStatePages;
 
 class VxDropdown;
 
@@ -62,10 +63,7 @@ private:
     QLabel* m_employeeLabel;
     VxDropdown* m_employeeChoice;
     QLabel* m_note;
-    QStackedWidget* m_body;
-    QWidget* m_busy;
-    QLabel* m_errorLabel;
-    QWidget* m_content = nullptr;
+    LoadStatePages* m_body;
 };
 
 } // namespace vexlow
