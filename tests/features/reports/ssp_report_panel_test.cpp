@@ -5,6 +5,7 @@
 #include "reports_fixture.h"
 #include "shared/charts/bar_chart.h"
 #include "support/ssp_fixture.h"
+#include "support/widgets/visible_texts.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -34,14 +35,7 @@ protected:
     void sick(qint64 employeeId, const Sickness& sickness) {
         insertRow(db(), QStringLiteral("employee_sickness"), sicknessRow(sickness, employeeId, m_company));
     }
-    QStringList labels() const {
-        QStringList texts;
-        for (const QLabel* label : m_panel->findChildren<QLabel*>()) {
-            if (label->isVisibleTo(m_panel.get()))
-                texts.append(label->text());
-        }
-        return texts;
-    }
+    QStringList labels() const { return visibleLabelTexts(m_panel.get()); }
 
     qint64 m_company = 0;
     std::unique_ptr<SspReportPanel> m_panel;

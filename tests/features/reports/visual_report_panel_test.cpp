@@ -6,6 +6,7 @@
 #include "reports_fixture.h"
 #include "shared/charts/bar_chart.h"
 #include "shared/controls/vx_dropdown.h"
+#include "support/widgets/visible_texts.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -37,14 +38,7 @@ protected:
     }
     BarChart* chart() const { return m_panel->findChild<BarChart*>(); }
     QStringList categories() const { return chart()->categoryLabels(); }
-    QStringList labels() const {
-        QStringList texts;
-        for (const QLabel* label : m_panel->findChildren<QLabel*>()) {
-            if (label->isVisibleTo(m_panel.get()))
-                texts.append(label->text());
-        }
-        return texts;
-    }
+    QStringList labels() const { return visibleLabelTexts(m_panel.get()); }
 
     qint64 m_company = 0;
     std::unique_ptr<VisualReportPanel> m_panel;
