@@ -1,9 +1,9 @@
 #include "features/employees/employee_detail_notes_tab.h"
 
 #include "core/utils/date_time.h"
-#include "features/employees/employee_detail_cards.h"
 #include "features/employees/employee_detail_queries.h"
-#include "features/employees/employee_detail_rows.h"
+#include "shared/controls/card_delegate.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/vx_toolbar.h"

@@ -2,7 +2,7 @@
 
 #include "core/costing/labour_cost_breakdown.h"
 #include "core/database/sqlite_connection.h"
-#include "core/files/document_store.h"
+#include "core/files/document_records.h"
 #include "core/models/audit_log_entry.h"
 #include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
@@ -32,14 +32,6 @@ struct EmployeeNote {
     QDateTime createdAt;
 };
 
-struct EmployeeDocument {
-    QString name;
-    QString type;
-    QString filePath;
-    bool isSensitive = false;
-    QDateTime uploadedAt;
-};
-
 // Everything the detail screen shows about one employee, seen from the active company. Without an
 // active company there is no current record, history, defaults or cost.
 struct EmployeeDetail {
@@ -54,7 +46,7 @@ struct EmployeeDetail {
     std::optional<LabourCostBreakdown> cost;
     QList<AuditLogEntry> auditEntries; // entity type "employee" only, newest first
     QList<EmployeeNote> notes;         // newest first, from every company
-    QList<EmployeeDocument> documents; // newest first
+    QList<DocumentRecord> documents;   // newest first
     QList<ProjectAssignment> assignments;
 };
 
@@ -77,7 +69,5 @@ loadEmployeeDetail(SqliteConnection& connection, const employee_detail::DetailRe
 // Notes carry no audit row; `companyId` is none when no company is active.
 void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
              const QString& text);
-// Records a stored copy of an uploaded document with its audit row, both or neither.
-void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDocument& document);
 
 } // namespace vexlow::employee_detail_queries

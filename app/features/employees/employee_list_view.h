@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QPointer>
-#include <QTableView>
+#include "shared/controls/list_table_view.h"
 
 namespace vexlow {
 
-class ColumnShares;
-
-// The employee table: fixed-height rows, alternately white and grey, the indicator, status and action
-// columns at fixed widths and the rest sharing the width as name 3 : job title 2 : pay rate 2 : cost 2.
-// A click anywhere on a row opens it; so do Enter and Space on the current row (see CardList).
-class EmployeeListView final : public QTableView {
+// The employee table: the indicator, status and action columns at fixed widths and the rest sharing
+// the width as name 3 : job title 2 : pay rate 2 : cost 2.
+class EmployeeListView final : public ListTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeListView)
 
@@ -18,26 +14,11 @@ public:
     static constexpr int kIndicatorWidth = 28;
     static constexpr int kStatusWidth = 90;
     static constexpr int kActionWidth = 64;
-    static constexpr int kRowHeight = 28;
 
     explicit EmployeeListView(QWidget* parent = nullptr);
 
-    void setModel(QAbstractItemModel* model) override;
-
-    // A widget over the rows area, under the header, such as a busy indicator or an empty state. The
-    // view takes it and deletes the one before; null removes it.
-    void setPlaceholder(QWidget* placeholder);
-    QWidget* placeholder() const { return m_placeholder; }
-
 signals:
     void employeeClicked(qint64 employeeId);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    ColumnShares* m_columns;
-    QPointer<QWidget> m_placeholder;
 };
 
 } // namespace vexlow

@@ -1,4 +1,4 @@
-#include "features/employees/employee_detail_cards.h"
+#include "shared/controls/card_delegate.h"
 
 #include "shared/controls/read_only_table.h"
 #include "shared/controls/vx_toolbar.h"
@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace vexlow::employee_detail {
+namespace vexlow {
 namespace {
 
 constexpr int kBorder = 1;
@@ -73,4 +73,4 @@ void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list)
     layout->addWidget(list, 1);
 }
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow

@@ -5,7 +5,7 @@
 class QAbstractItemModel;
 class QListView;
 
-namespace vexlow::employee_detail {
+namespace vexlow {
 
 // Draws each row of a list as a flat box with a grey border, optionally on alternating white and
 // light grey, and leaves the box's content to the subclass. Heights follow the list's width, so
@@ -42,4 +42,4 @@ void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list)
 // Height of `text` wrapped to `width` in `font`.
 int wrappedHeight(const QFont& font, const QString& text, int width);
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow
