@@ -9,6 +9,7 @@
 #include "shared/controls/busy_indicator.h"
 #include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
@@ -16,6 +17,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,8 +46,10 @@ QWidget* SubcontractorListScreen::buildToolbar() {
         QStringLiteral("Add Subcontractor"), [this] { emit addSubcontractorRequested(); }, icons::personAdd(),
         true);
     m_add->setObjectName(QStringLiteral("add-subcontractor"));
+    keyboard_shortcuts::bindButton(m_add, keyboard_shortcuts::addNew());
     m_search = new VxTextField(QString(), QStringLiteral("Search name or trade..."));
     m_search->setObjectName(QStringLiteral("subcontractor-search"));
+    keyboard_shortcuts::bindFocus(m_search->lineEdit(), keyboard_shortcuts::search());
     m_search->setFieldWidth(kSearchWidth);
     connect(m_search, &VxTextField::edited, this, [this](const QString& text) {
         m_filter->setSearchText(text);
