@@ -11,7 +11,9 @@
 #include "export_csv_command.h"
 #include "period_cost_command.h"
 #include "report_command.h"
+#include "restore_command.h"
 #include "ssp_estimate_command.h"
+#include "upgrade_command.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +75,14 @@ constexpr std::array kCommands = {
             &runBundleImport},
     Command{"backup", nullptr, "backup --db FILE --out FILE",
             "Writes a consistent copy of the database to FILE and prints its size.", &runBackup},
+    Command{"restore", nullptr, "restore --db FILE --from BACKUP",
+            "Replaces the database with a checked backup, keeping the current file beside it as\n"
+            "      FILE.before-restore-<time>, and prints both paths.",
+            &runRestore},
+    Command{"upgrade", nullptr, "upgrade --db FILE",
+            "Brings the database to the current schema (creating the file when missing) and prints\n"
+            "      the version it had and the version it has now.",
+            &runUpgrade},
     Command{"export-csv", nullptr, "export-csv --db FILE --company ID --out FILE",
             "Writes the company's active employees as CSV and prints the number of rows.", &runExportCsv},
     Command{"demo", "install", "demo install --db FILE",

@@ -1,6 +1,7 @@
 #include "core/data_management/employee_csv_export.h"
 
 #include "core/errors.h"
+#include "core/files/private_files.h"
 #include "core/utils/number_format.h"
 
 #include <QSaveFile>
@@ -105,7 +106,8 @@ int EmployeeCsvExport::exportTo(SqliteConnection& connection, qint64 companyId, 
     const Rows rows = read(connection, companyId);
     const QByteArray text = csvText(rows);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !private_files::makeOwnerOnly(file) ||
+        file.write(text) != text.size() || !file.commit())
         throw InvalidArgumentError(file.errorString());
     return static_cast<int>(rows.size());
 }
