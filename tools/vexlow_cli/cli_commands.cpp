@@ -5,6 +5,7 @@
 #include "bundle_export_command.h"
 #include "bundle_import_command.h"
 #include "calc_command.h"
+#include "cli_progress.h"
 #include "cli_text.h"
 #include "core/errors.h"
 #include "demo_command.h"
@@ -141,9 +142,11 @@ std::string dispatch(const QStringList& arguments, std::istream& input) {
 } // namespace
 
 int runCommandLine(const QStringList& arguments, std::istream& input, std::ostream& output,
-                   std::ostream& errors) {
+                   std::ostream& errors, bool errorsIsTerminal) {
     std::string result;
     try {
+        // Gone, and its line wiped, before the result or a refusal is printed.
+        const ProgressPrinter progress(errors, errorsIsTerminal);
         result = dispatch(arguments, input);
     } catch (const VexlowError& error) {
         errors << "vexlow-cli: " << error.message().toStdString() << '\n';

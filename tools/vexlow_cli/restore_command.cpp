@@ -2,6 +2,7 @@
 
 #include "cli_database.h"
 #include "cli_options.h"
+#include "cli_progress.h"
 #include "core/data_management/database_backup.h"
 
 #include <nlohmann/json.hpp>
@@ -15,7 +16,7 @@ std::string runRestore(const QStringList& arguments, std::istream&) {
     // The file being replaced is checked like any other --db, so a mistyped path never overwrites
     // something that is not a Vexlow database; it is not opened, so it is not upgraded first either.
     useDatabaseFileUnopened(databasePath);
-    const QString safetyCopy = DatabaseBackup::restoreFrom(backupPath);
+    const QString safetyCopy = DatabaseBackup::restoreFrom(backupPath, commandProgress());
     return nlohmann::ordered_json{{"restoredFrom", backupPath.toStdString()},
                                   {"safetyCopy", safetyCopy.toStdString()}}
                .dump() +
