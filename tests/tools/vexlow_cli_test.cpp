@@ -1,3 +1,4 @@
+#include "core/database/legacy_schema_fixture.h"
 #include "core/database/sqlite_connection.h"
 #include "support/pdf_read_back.h"
 
@@ -12,6 +13,8 @@
 
 namespace vexlow {
 namespace {
+
+using test::writeLegacyDatabase;
 
 using Json = nlohmann::ordered_json;
 
@@ -428,6 +431,42 @@ TEST_F(VexlowCliDataTest, BackupAndCsvExportWriteTheirFiles) {
                       "\" as the database: The file is not an SQLite database.");
     expectRefusal(runCli({QStringLiteral("backup"), QStringLiteral("--out"), path("none.backup")}, ""),
                   "missing option --db for backup");
+}
+
+TEST_F(VexlowCliDataTest, RestoreReplacesTheDatabaseAfterKeepingItAndUpgradeBringsOldFilesCurrent) {
+    exportDemoBundle();
+    ASSERT_EQ(runCli({QStringLiteral("backup"), QStringLiteral("--db"), path("first.db"),
+                      QStringLiteral("--out"), path("first.backup")},
+                     "")
+                  .exitCode,
+              0);
+    const CliRun removed = runCli(
+        {QStringLiteral("demo"), QStringLiteral("remove"), QStringLiteral("--db"), path("first.db")}, "");
+    ASSERT_EQ(removed.exitCode, 0) << removed.errors;
+    EXPECT_EQ(removed.errors, ""); // no progress line: standard error is not a terminal here
+
+    expectRefusal(runCli({QStringLiteral("restore"), QStringLiteral("--db"), path("first.db"),
+                          QStringLiteral("--from"), path("two.vxbundle")},
+                         ""),
+                  "The file is not an SQLite database.");
+    EXPECT_EQ(rowCount(path("first.db"), "employees"), 0);
+
+    const CliRun restored = runCli({QStringLiteral("restore"), QStringLiteral("--db"), path("first.db"),
+                                    QStringLiteral("--from"), path("first.backup")},
+                                   "");
+    ASSERT_EQ(restored.exitCode, 0) << restored.errors;
+    EXPECT_EQ(rowCount(path("first.db"), "employees"), 100);
+    const QString safetyCopy =
+        QString::fromStdString(Json::parse(restored.output)["safetyCopy"].get<std::string>());
+    EXPECT_TRUE(safetyCopy.startsWith(path("first.db") + QStringLiteral(".before-restore-")));
+    EXPECT_EQ(rowCount(safetyCopy, "employees"), 0);
+
+    writeLegacyDatabase(path("old.db"), 1);
+    const CliRun upgraded = runCli({QStringLiteral("upgrade"), QStringLiteral("--db"), path("old.db")}, "");
+    EXPECT_EQ(upgraded.output, "{\"fromVersion\":1,\"schemaVersion\":6}\n") << upgraded.errors;
+    EXPECT_EQ(rowCount(path("old.db"), "employee_sickness"), 0);
+    const CliRun created = runCli({QStringLiteral("upgrade"), QStringLiteral("--db"), path("new.db")}, "");
+    EXPECT_EQ(created.output, "{\"fromVersion\":0,\"schemaVersion\":6}\n") << created.errors;
 }
 
 std::vector<std::string> keysOf(const Json& object) {

@@ -2,6 +2,7 @@
 
 #include "cli_database.h"
 #include "cli_options.h"
+#include "cli_progress.h"
 #include "core/data_management/database_backup.h"
 
 #include <QFileInfo>
@@ -14,7 +15,7 @@ std::string runBackup(const QStringList& arguments, std::istream&) {
     const QString databasePath = options.required("--db");
     const QString backupPath = options.required("--out");
     useExistingDatabase(databasePath);
-    DatabaseBackup::backupTo(backupPath);
+    DatabaseBackup::backupTo(backupPath, commandProgress());
     return nlohmann::ordered_json{{"file", backupPath.toStdString()}, {"bytes", QFileInfo(backupPath).size()}}
                .dump() +
            "\n";

@@ -4,6 +4,7 @@
 #include "cli_database.h"
 #include "cli_options.h"
 #include "cli_password.h"
+#include "cli_progress.h"
 #include "core/bundle/bundle_service.h"
 
 namespace vexlow::cli {
@@ -18,7 +19,7 @@ std::string runBundleExport(const QStringList& arguments, std::istream& input) {
     useExistingDatabase(databasePath);
     const nlohmann::ordered_json document =
         BundleService::gatherExport(database(), existingCompanyIds(companies));
-    BundleService::writeBundle(document, bundlePath, password);
+    BundleService::writeBundle(document, bundlePath, password, commandProgress());
     return bundleSummary(makeBundlePreview(document)).dump() + "\n";
 }
 

@@ -5,13 +5,16 @@
 #include "bundle_export_command.h"
 #include "bundle_import_command.h"
 #include "calc_command.h"
+#include "cli_progress.h"
 #include "cli_text.h"
 #include "core/errors.h"
 #include "demo_command.h"
 #include "export_csv_command.h"
 #include "period_cost_command.h"
 #include "report_command.h"
+#include "restore_command.h"
 #include "ssp_estimate_command.h"
+#include "upgrade_command.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +76,14 @@ constexpr std::array kCommands = {
             &runBundleImport},
     Command{"backup", nullptr, "backup --db FILE --out FILE",
             "Writes a consistent copy of the database to FILE and prints its size.", &runBackup},
+    Command{"restore", nullptr, "restore --db FILE --from BACKUP",
+            "Replaces the database with a checked backup, keeping the current file beside it as\n"
+            "      FILE.before-restore-<time>, and prints both paths.",
+            &runRestore},
+    Command{"upgrade", nullptr, "upgrade --db FILE",
+            "Brings the database to the current schema (creating the file when missing) and prints\n"
+            "      the version it had and the version it has now.",
+            &runUpgrade},
     Command{"export-csv", nullptr, "export-csv --db FILE --company ID --out FILE",
             "Writes the company's active employees as CSV and prints the number of rows.", &runExportCsv},
     Command{"demo", "install", "demo install --db FILE",
@@ -131,9 +142,11 @@ std::string dispatch(const QStringList& arguments, std::istream& input) {
 } // namespace
 
 int runCommandLine(const QStringList& arguments, std::istream& input, std::ostream& output,
-                   std::ostream& errors) {
+                   std::ostream& errors, bool errorsIsTerminal) {
     std::string result;
     try {
+        // Gone, and its line wiped, before the result or a refusal is printed.
+        const ProgressPrinter progress(errors, errorsIsTerminal);
         result = dispatch(arguments, input);
     } catch (const VexlowError& error) {
         errors << "vexlow-cli: " << error.message().toStdString() << '\n';

@@ -10,10 +10,9 @@
 namespace vexlow::cli {
 namespace {
 
-void open(const QString& path) {
-    DatabaseHelper& helper = DatabaseHelper::instance();
-    helper.useDatabaseFile(path);
-    helper.database();
+[[noreturn]] void refuseDatabase(const QString& path, const VexlowError& error) {
+    throw InvalidArgumentError(
+        QStringLiteral("cannot use %1 as the database: %2").arg(quoted(path), error.message()));
 }
 
 // What an id on the command line names; the table is fixed here, never taken from outside input.
@@ -52,14 +51,22 @@ void useExistingDatabase(const QString& path) {
 }
 
 void useDatabaseCreatingIt(const QString& path) {
+    useDatabaseFileUnopened(path);
+    try {
+        DatabaseHelper::instance().database();
+    } catch (const VexlowError& error) {
+        refuseDatabase(path, error);
+    }
+}
+
+void useDatabaseFileUnopened(const QString& path) {
     try {
         if (QFileInfo::exists(path))
             requireVexlowDatabaseFile(path);
-        open(path);
     } catch (const VexlowError& error) {
-        throw InvalidArgumentError(
-            QStringLiteral("cannot use %1 as the database: %2").arg(quoted(path), error.message()));
+        refuseDatabase(path, error);
     }
+    DatabaseHelper::instance().useDatabaseFile(path);
 }
 
 SqliteConnection& database() {

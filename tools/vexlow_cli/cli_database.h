@@ -15,6 +15,9 @@ namespace vexlow::cli {
 void useExistingDatabase(const QString& path);
 // A missing file is created with the current schema.
 void useDatabaseCreatingIt(const QString& path);
+// Chooses the file without opening it (so without upgrading it), for a command that replaces it whole;
+// an existing file must pass the check all the same.
+void useDatabaseFileUnopened(const QString& path);
 
 // The connection to the file chosen by one of the two calls above.
 SqliteConnection& database();

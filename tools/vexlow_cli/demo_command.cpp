@@ -2,6 +2,7 @@
 
 #include "cli_database.h"
 #include "cli_options.h"
+#include "cli_progress.h"
 #include "core/demo_data/demo_data_service.h"
 
 #include <nlohmann/json.hpp>
@@ -19,14 +20,14 @@ std::string demoState() {
 std::string runDemoInstall(const QStringList& arguments, std::istream&) {
     const CommandOptions options(QStringLiteral("demo install"), arguments, {"--db"});
     useDatabaseCreatingIt(options.required("--db"));
-    DemoDataService::install(database());
+    DemoDataService::install(database(), commandProgress());
     return demoState();
 }
 
 std::string runDemoRemove(const QStringList& arguments, std::istream&) {
     const CommandOptions options(QStringLiteral("demo remove"), arguments, {"--db"});
     useExistingDatabase(options.required("--db"));
-    DemoDataService::remove(database());
+    DemoDataService::remove(database(), commandProgress());
     return demoState();
 }
 

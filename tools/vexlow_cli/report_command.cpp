@@ -2,6 +2,7 @@
 
 #include "cli_database.h"
 #include "cli_options.h"
+#include "cli_progress.h"
 #include "cli_text.h"
 #include "core/errors.h"
 #include "core/files/pdf_target.h"
@@ -91,9 +92,11 @@ std::string runReport(const QStringList& arguments, std::istream&) {
         database().query(QStringLiteral("SELECT * FROM companies WHERE id = ?"), {companyId}).first());
     const ReportContext context{company, companyDefaultsInForce(database(), companyId),
                                 QDateTime::currentDateTime()};
+    reportProgress(commandProgress(), QStringLiteral("Gathering the report's data"));
     const std::optional<ReportRenderer> render = prepareReport(database(), id, config, context);
     if (!render)
         throw InvalidArgumentError(QStringLiteral("Nothing to report — check your selections."));
+    reportProgress(commandProgress(), QStringLiteral("Laying out the report"));
     pdf_target::write(*out, (*render)());
     return out->toStdString() + "\n";
 }

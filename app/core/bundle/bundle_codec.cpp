@@ -64,19 +64,27 @@ Json parseDocument(const QByteArray& text) {
 
 } // namespace
 
-QByteArray seal(const Json& document, const QString& password, int iterations) {
+QByteArray seal(const Json& document, const QString& password, int iterations,
+                const ProgressCallback& progress) {
+    reportProgress(progress, QStringLiteral("Preparing the data"));
     const std::string text = document.dump();
     bundle_file_format::BundleEnvelope envelope;
     envelope.salt = bundle_crypto::randomBytes(bundle_crypto::kSaltLength);
     envelope.iv = bundle_crypto::randomBytes(bundle_crypto::kIvLength);
+    reportProgress(progress, QStringLiteral("Deriving the key from the password"));
     const bundle_crypto::BundleKey key = bundle_crypto::deriveKey(password, envelope.salt, iterations);
+    reportProgress(progress, QStringLiteral("Encrypting"));
     envelope.ciphertext = bundle_crypto::encrypt(QByteArray::fromStdString(text), key, envelope.iv);
     return bundle_file_format::encodeEnvelope(envelope);
 }
 
-Json open(const QByteArray& fileBytes, const QString& password, int iterations) {
+Json open(const QByteArray& fileBytes, const QString& password, int iterations,
+          const ProgressCallback& progress) {
     const bundle_file_format::BundleEnvelope envelope = bundle_file_format::decodeEnvelope(fileBytes);
-    return openEnvelope(envelope, bundle_crypto::deriveKey(password, envelope.salt, iterations));
+    reportProgress(progress, QStringLiteral("Deriving the key from the password"));
+    const bundle_crypto::BundleKey key = bundle_crypto::deriveKey(password, envelope.salt, iterations);
+    reportProgress(progress, QStringLiteral("Decrypting"));
+    return openEnvelope(envelope, key);
 }
 
 Json openEnvelope(const bundle_file_format::BundleEnvelope& envelope, const bundle_crypto::BundleKey& key) {

@@ -1,6 +1,7 @@
 #include "core/bundle/bundle_file_io.h"
 
 #include "core/errors.h"
+#include "core/files/private_files.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -19,7 +20,8 @@ QByteArray readBundleFile(const QString& path) {
 
 void writeBundleFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !private_files::makeOwnerOnly(file) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         throw InvalidArgumentError(file.errorString());
 }
 

@@ -71,7 +71,9 @@ const QStringList kMainDropped{QStringLiteral("id"), QStringLiteral("created_at"
 
 class Importer {
 public:
-    explicit Importer(SqliteConnection& connection) : m_connection(connection), m_columns(connection) {}
+    Importer(SqliteConnection& connection, const ProgressCallback& progress, qint64 totalEmployees)
+        : m_connection(connection), m_columns(connection), m_progress(progress),
+          m_totalEmployees(totalEmployees) {}
 
     void importCompany(const Json& entry);
     BundleImportCounts counts() const { return m_counts; }
@@ -94,6 +96,8 @@ private:
 
     SqliteConnection& m_connection;
     BundleTableColumns m_columns;
+    const ProgressCallback& m_progress;
+    qint64 m_totalEmployees;
     BundleImportCounts m_counts;
 };
 
@@ -168,6 +172,7 @@ void Importer::importEmployee(const Json& entry, qint64 companyId, IdMap& employ
     insertChildren(QStringLiteral("employee_notes"), listOf(entry, "notes"), assigned);
     insertChildren(QStringLiteral("employee_documents"), listOf(entry, "documents"),
                    {{QStringLiteral("employee_id"), employeeId}, {QStringLiteral("file_path"), QString()}});
+    reportProgress(m_progress, QStringLiteral("Importing employees"), m_counts.employees, m_totalEmployees);
 }
 
 void Importer::importSubcontractor(const Json& entry, qint64 companyId, IdMap& subcontractors) {
@@ -199,12 +204,15 @@ void Importer::importProject(const Json& entry, qint64 companyId, const IdMap& e
 
 } // namespace
 
-BundleImportCounts importBundleDocument(SqliteConnection& connection, const Json& document) {
-    Transaction transaction(connection, Transaction::Mode::Immediate);
-    Importer importer(connection);
-    for (const Json& entry : listOf(document, "companies"))
+BundleImportCounts importBundleDocument(SqliteConnection& connection, const Json& document,
+                                        const ProgressCallback& progress) {
+    const Json& companies = listOf(document, "companies");
+    qint64 totalEmployees = 0;
+    for (const Json& entry : companies)
+        totalEmployees += static_cast<qint64>(listOf(entry, "employees").size());
+    Importer importer(connection, progress, totalEmployees);
+    for (const Json& entry : companies)
         importer.importCompany(entry);
-    transaction.commit();
     return importer.counts();
 }
 

@@ -34,9 +34,11 @@ nlohmann::ordered_json BundleService::gatherExport(SqliteConnection& connection,
 }
 
 void BundleService::writeBundle(const nlohmann::ordered_json& document, const QString& path,
-                                const QString& password) {
-    bundle_file_io::writeBundleFile(
-        path, bundle_codec::seal(document, password, bundle_crypto::kKeyDerivationIterations));
+                                const QString& password, const ProgressCallback& progress) {
+    const QByteArray bytes =
+        bundle_codec::seal(document, password, bundle_crypto::kKeyDerivationIterations, progress);
+    reportProgress(progress, QStringLiteral("Writing the file"));
+    bundle_file_io::writeBundleFile(path, bytes);
 }
 
 void BundleService::exportCompanies(SqliteConnection& connection, const QList<qint64>& companyIds,
@@ -44,18 +46,24 @@ void BundleService::exportCompanies(SqliteConnection& connection, const QList<qi
     writeBundle(gatherExport(connection, companyIds), path, password);
 }
 
-BundlePreview BundleService::decryptBundle(const QString& path, const QString& password) {
-    return makeBundlePreview(bundle_codec::open(bundle_file_io::readBundleFile(path), password,
-                                                bundle_crypto::kKeyDerivationIterations));
+BundlePreview BundleService::decryptBundle(const QString& path, const QString& password,
+                                           const ProgressCallback& progress) {
+    reportProgress(progress, QStringLiteral("Reading the file"));
+    const QByteArray bytes = bundle_file_io::readBundleFile(path);
+    return makeBundlePreview(
+        bundle_codec::open(bytes, password, bundle_crypto::kKeyDerivationIterations, progress));
 }
 
-int BundleService::importBundle(SqliteConnection& connection, const nlohmann::ordered_json& document) {
-    const BundleImportCounts counts = importBundleDocument(connection, document);
+int BundleService::importBundle(SqliteConnection& connection, const nlohmann::ordered_json& document,
+                                const ProgressCallback& progress) {
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    const BundleImportCounts counts = importBundleDocument(connection, document, progress);
+    writeAudit(connection, {QStringLiteral("bundle_import"), QStringLiteral("app"), 0, std::nullopt,
+                            importNotes(counts)});
+    transaction.commit();
     if (counts.skippedRows > 0)
         qWarning() << "Bundle import left out" << counts.skippedRows
                    << "bonuses or assignments whose record, employee or subcontractor is not in the bundle";
-    writeAudit(connection, {QStringLiteral("bundle_import"), QStringLiteral("app"), 0, std::nullopt,
-                            importNotes(counts)});
     return counts.employees;
 }
 

@@ -3,6 +3,7 @@
 #include "core/bundle/bundle_crypto.h"
 #include "core/bundle/bundle_preview.h"
 #include "core/database/sqlite_connection.h"
+#include "core/utils/progress.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,17 +29,20 @@ public:
     static nlohmann::ordered_json gatherExport(SqliteConnection& connection, const QList<qint64>& companyIds);
     // Encrypts the document under the password and replaces the file at `path` in one piece.
     static void writeBundle(const nlohmann::ordered_json& document, const QString& path,
-                            const QString& password);
+                            const QString& password, const ProgressCallback& progress = {});
     static void exportCompanies(SqliteConnection& connection, const QList<qint64>& companyIds,
                                 const QString& path, const QString& password);
 
     // Reads and decrypts the file; ConversionError "Not a valid Vexlow bundle file." or "Incorrect password
     // or corrupted bundle file.", InvalidArgumentError with the platform's message when the file cannot be
     // read.
-    static BundlePreview decryptBundle(const QString& path, const QString& password);
-    // Adds every company of the document as new rows in one transaction, then writes the "bundle_import"
-    // audit row; returns the number of employees imported. Nothing is stored when it fails.
-    static int importBundle(SqliteConnection& connection, const nlohmann::ordered_json& document);
+    static BundlePreview decryptBundle(const QString& path, const QString& password,
+                                       const ProgressCallback& progress = {});
+    // Adds every company of the document as new rows and writes the "bundle_import" audit row, all in one
+    // transaction (a crash between the two would keep the companies without their record); returns the
+    // number of employees imported. Nothing is stored when it fails. Reports each employee to `progress`.
+    static int importBundle(SqliteConnection& connection, const nlohmann::ordered_json& document,
+                            const ProgressCallback& progress = {});
     static int importBundleFile(SqliteConnection& connection, const QString& path, const QString& password);
 };
 

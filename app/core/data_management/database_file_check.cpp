@@ -77,9 +77,12 @@ void requireOwnTables(const ReadOnlyDatabase& database) {
             .arg(missing.join(QStringLiteral(", ")), missing.size() == 1 ? QString() : QStringLiteral("s")));
 }
 
+int userVersion(const ReadOnlyDatabase& database) {
+    return database.firstColumn("PRAGMA user_version").value(0).toInt();
+}
+
 void requireReadableVersion(const ReadOnlyDatabase& database) {
-    const QStringList values = database.firstColumn("PRAGMA user_version");
-    const int version = values.value(0).toInt();
+    const int version = userVersion(database);
     if (version < kOldestReadableVersion || version > kSchemaVersion)
         throw InvalidArgumentError(
             QStringLiteral(
@@ -108,6 +111,10 @@ void requireVexlowDatabaseFile(const QString& path) {
     requireIntact(database);
     requireOwnTables(database);
     requireReadableVersion(database);
+}
+
+int storedSchemaVersion(const QString& path) {
+    return userVersion(ReadOnlyDatabase(path));
 }
 
 } // namespace vexlow

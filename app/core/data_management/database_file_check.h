@@ -14,4 +14,7 @@ void requireSqliteFile(const QString& path);
 // application's own tables are there and the schema version is one this release can open (1 to 6).
 void requireVexlowDatabaseFile(const QString& path);
 
+// The schema version the file records, read without changing it; 0 for a file that records none.
+int storedSchemaVersion(const QString& path);
+
 } // namespace vexlow

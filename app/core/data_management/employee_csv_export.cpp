@@ -1,6 +1,7 @@
 #include "core/data_management/employee_csv_export.h"
 
 #include "core/errors.h"
+#include "core/files/private_files.h"
 #include "core/utils/number_format.h"
 
 #include <QSaveFile>
@@ -53,6 +54,15 @@ QString exportQuery() {
         .arg(sources.join(QStringLiteral(", ")));
 }
 
+// A spreadsheet runs a cell that starts with "=" or "@" as a formula, so a name like "=HYPERLINK(...)"
+// could fetch or run something when the file is opened; the apostrophe makes it plain text. "+" and "-"
+// start phone numbers and negative amounts and are left alone.
+QString inertText(const QString& text) {
+    if (text.startsWith(QLatin1Char('=')) || text.startsWith(QLatin1Char('@')))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 // Text as stored, a real number in its shortest form with at least one decimal, null as nothing.
 QString fieldText(const QVariant& value) {
     if (value.isNull())
@@ -61,7 +71,9 @@ QString fieldText(const QVariant& value) {
     case QMetaType::Double:
         return shortestDecimal(value.toDouble());
     case QMetaType::QByteArray:
-        return QString::fromUtf8(value.toByteArray());
+        return inertText(QString::fromUtf8(value.toByteArray()));
+    case QMetaType::QString:
+        return inertText(value.toString());
     default:
         return value.toString();
     }
@@ -105,7 +117,8 @@ int EmployeeCsvExport::exportTo(SqliteConnection& connection, qint64 companyId, 
     const Rows rows = read(connection, companyId);
     const QByteArray text = csvText(rows);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !private_files::makeOwnerOnly(file) ||
+        file.write(text) != text.size() || !file.commit())
         throw InvalidArgumentError(file.errorString());
     return static_cast<int>(rows.size());
 }

@@ -2,6 +2,7 @@
 
 #include "core/database/database_open_error.h"
 #include "core/database/schema_statements.h"
+#include "core/files/private_files.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -57,7 +58,7 @@ QString DatabaseHelper::getDatabasePath() const {
     if (!m_databaseFile.isEmpty())
         return m_databaseFile;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    private_files::makeFolder(folder);
     return QDir(folder).filePath(QStringLiteral("vexlow.db"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database/prepared_statement.h"
 #include "core/errors.h"
+#include "core/files/private_files.h"
 
 #include <QDebug>
 #include <sqlite3.h>
@@ -9,6 +10,9 @@
 namespace vexlow {
 
 SqliteConnection SqliteConnection::open(const QString& path, int busyTimeoutMs) {
+    // SQLite would create the file readable by everyone, and gives its journal the file's own mode.
+    if (path != QLatin1String(":memory:") && !path.isEmpty())
+        private_files::createEmptyFile(path);
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db,

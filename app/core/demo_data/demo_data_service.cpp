@@ -153,13 +153,22 @@ void deleteEach(SqliteConnection& connection, const QList<qint64>& ids, const ch
     }
 }
 
-void installSet(SqliteConnection& connection) {
+// The install's stages, each reported before it runs.
+constexpr int kInstallStages = 4;
+
+void installSet(SqliteConnection& connection, const ProgressCallback& progress) {
+    const QString status = QStringLiteral("Adding the demo companies");
     InstalledIds ids;
+    reportProgress(progress, status, 0, kInstallStages);
     ids.companies = installCompanies(connection);
+    reportProgress(progress, status, 1, kInstallStages);
     ids.employees = installEmployees(connection, ids.companies);
+    reportProgress(progress, status, 2, kInstallStages);
     ids.subcontractors = installSubcontractors(connection, ids.companies);
+    reportProgress(progress, status, 3, kInstallStages);
     installProjects(connection, ids.companies);
     recordInstall(connection, ids);
+    reportProgress(progress, status, kInstallStages, kInstallStages);
 }
 
 // The demo companies: the recorded ids, else those recognised by number and name.
@@ -168,7 +177,8 @@ QList<qint64> installedCompanies(SqliteConnection& connection, const Row& settin
     return recorded.isEmpty() ? recognisedDemoCompanies(connection) : recorded;
 }
 
-void removeInstalled(SqliteConnection& connection) {
+void removeInstalled(SqliteConnection& connection, const ProgressCallback& progress) {
+    reportProgress(progress, QStringLiteral("Removing the demo data"));
     const std::optional<Row> settings = settingsRow(connection);
     if (!settings)
         return;
@@ -195,15 +205,15 @@ int reactivateCompanies(SqliteConnection& connection, const QList<qint64>& compa
 
 } // namespace
 
-void DemoDataService::install(SqliteConnection& connection) {
+void DemoDataService::install(SqliteConnection& connection, const ProgressCallback& progress) {
     Transaction transaction(connection, Transaction::Mode::Immediate);
     if (hasAnyDemoData(connection))
         throw StateError(QStringLiteral("Demo data is already installed."));
-    installSet(connection);
+    installSet(connection, progress);
     transaction.commit();
 }
 
-void DemoDataService::installOrReactivate(SqliteConnection& connection) {
+void DemoDataService::installOrReactivate(SqliteConnection& connection, const ProgressCallback& progress) {
     Transaction transaction(connection, Transaction::Mode::Immediate);
     if (hasAnyDemoData(connection)) {
         if (reactivateCompanies(connection, installedCompanies(connection, *settingsRow(connection))) > 0) {
@@ -211,9 +221,9 @@ void DemoDataService::installOrReactivate(SqliteConnection& connection) {
             return;
         }
         // The record outlived every demo company: clear what is left of the set and install it afresh.
-        removeInstalled(connection);
+        removeInstalled(connection, progress);
     }
-    installSet(connection);
+    installSet(connection, progress);
     transaction.commit();
 }
 
@@ -226,9 +236,9 @@ bool DemoDataService::hasAnyDemoData(SqliteConnection& connection) {
     return !recognisedDemoCompanies(connection).isEmpty();
 }
 
-void DemoDataService::remove(SqliteConnection& connection) {
+void DemoDataService::remove(SqliteConnection& connection, const ProgressCallback& progress) {
     Transaction transaction(connection, Transaction::Mode::Immediate);
-    removeInstalled(connection);
+    removeInstalled(connection, progress);
     transaction.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "core/files/file_store.h"
 
 #include "core/errors.h"
+#include "core/files/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +24,14 @@ QString storedFileName(const QString& sourcePath, qint64 timeMs) {
 }
 
 QString copyInto(const QString& folder, const QString& sourcePath, qint64 timeMs, const FailureTexts& texts) {
-    if (!QDir().mkpath(folder))
+    if (!private_files::makeFolder(folder))
         throw StateError(texts.folderFailed + folder);
     const QString target = QDir(folder).filePath(storedFileName(sourcePath, timeMs));
-    QFile source(sourcePath);
-    if (!source.copy(target))
-        throw StateError(QString(texts.copyFailed).replace(QStringLiteral("%1"), target) +
-                         source.errorString());
+    try {
+        private_files::copyFile(sourcePath, target);
+    } catch (const InvalidArgumentError& error) {
+        throw StateError(QString(texts.copyFailed).replace(QStringLiteral("%1"), target) + error.message());
+    }
     return target;
 }
 

@@ -18,8 +18,9 @@ QString sanitisedFileName(const QString& name);
 // "<timeMs>_<sanitised file name of sourcePath>": every copy gets a new, time-stamped name.
 QString storedFileName(const QString& sourcePath, qint64 timeMs);
 
-// Copies `sourcePath` into `folder` (made with its parents when missing) under storedFileName() and
-// returns the copy's full path. Throws StateError, worded by `texts`, when the folder or the copy fails.
+// Copies `sourcePath` into `folder` (made with its parents when missing, owner-only) under
+// storedFileName(), as a file only its owner can read, and returns the copy's full path. Throws StateError,
+// worded by `texts`, when the folder or the copy fails.
 QString copyInto(const QString& folder, const QString& sourcePath, qint64 timeMs, const FailureTexts& texts);
 
 } // namespace vexlow::file_store

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/files/file_store.h"
+#include "core/files/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +48,7 @@ QString PhotoStore::stagePhoto(const QString& sourcePath) {
 QString PhotoStore::placeStagedPhoto(qint64 employeeId, const QString& stagedPath, const QString& sourcePath,
                                      const QDateTime& at) {
     const QString folder = employeeDirectory(employeeId);
-    if (!QDir().mkpath(folder))
+    if (!private_files::makeFolder(folder))
         throw StateError(kFailureTexts.folderFailed + folder);
     const QString target =
         QDir(folder).filePath(file_store::storedFileName(sourcePath, at.toMSecsSinceEpoch()));

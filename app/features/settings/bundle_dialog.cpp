@@ -2,6 +2,7 @@
 
 #include "shared/controls/busy_button.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/progress_line.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -44,7 +45,7 @@ QLabel* dialogText(const QString& text, AppTheme::TextStyle style) {
 
 BundleDialog::BundleDialog(const QString& title, const QString& notice, const QString& primaryLabel,
                            QSize maximumSize, QWidget* parent)
-    : DialogFrame(title, Look::Banded, parent), m_content(new QVBoxLayout) {
+    : DialogFrame(title, Look::Banded, parent), m_content(new QVBoxLayout), m_progress(new ProgressLine) {
     setMaximumSize(maximumSize);
     titleLabel()->setObjectName(QStringLiteral("bundle-title"));
     addCloseButton()->setObjectName(QStringLiteral("bundle-close"));
@@ -54,11 +55,16 @@ BundleDialog::BundleDialog(const QString& title, const QString& notice, const QS
     m_content->setSpacing(8);
     body()->addWidget(gdprNotice(notice));
     body()->addLayout(m_content, 1);
+    body()->addWidget(m_progress);
     body()->addWidget(errorLine());
     addButtons(primaryLabel);
     cancelButton()->setObjectName(QStringLiteral("bundle-cancel"));
     primaryButton()->setObjectName(QStringLiteral("bundle-primary"));
     connect(this, &DialogFrame::primaryRequested, this, [this] { primaryAction(); });
+    connect(this, &DialogFrame::busyChanged, m_progress, [this](bool busy) {
+        if (!busy)
+            m_progress->clear();
+    });
 }
 
 } // namespace vexlow

@@ -7,6 +7,7 @@
 #include "shared/controls/form_row.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/password_field.h"
+#include "shared/controls/progress_line.h"
 #include "shared/controls/read_only_table.h"
 #include "shared/theme/app_theme.h"
 
@@ -141,8 +142,9 @@ void BundleExportDialog::exportTo(const QString& path) {
     }
     runOffUiThread(
         this,
-        [document = std::move(document), path, password = m_password->text()] {
-            BundleService::writeBundle(document, path, password);
+        [document = std::move(document), path, password = m_password->text(),
+         progress = progressTo(progressLine())] {
+            BundleService::writeBundle(document, path, password, progress);
         },
         [this](const std::optional<QString>& error) { finishExport(error); });
 }

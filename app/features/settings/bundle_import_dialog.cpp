@@ -1,12 +1,12 @@
 #include "features/settings/bundle_import_dialog.h"
 
 #include "core/bundle/bundle_service.h"
-#include "core/errors.h"
 #include "features/settings/bundle_preview_table.h"
 #include "shared/controls/background_task.h"
 #include "shared/controls/busy_button.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/password_field.h"
+#include "shared/controls/progress_line.h"
 #include "shared/theme/app_theme.h"
 
 #include <QFileInfo>
@@ -89,7 +89,10 @@ void BundleImportDialog::unlock() {
     setBusy(true);
     auto preview = std::make_shared<std::optional<BundlePreview>>();
     runOffUiThread(
-        this, [preview, path = m_path, password] { *preview = BundleService::decryptBundle(path, password); },
+        this,
+        [preview, path = m_path, password, progress = progressTo(progressLine())] {
+            *preview = BundleService::decryptBundle(path, password, progress);
+        },
         [this, preview](const std::optional<QString>& error) {
             setBusy(false);
             if (error)
@@ -111,16 +114,22 @@ void BundleImportDialog::showPreview(BundlePreview preview) {
 
 void BundleImportDialog::importData() {
     setBusy(true);
-    repaint(); // show the busy state before the import holds the thread
-    try {
-        m_importedEmployees = BundleService::importBundle(m_connection, m_preview->document);
-    } catch (const std::exception& error) {
-        setBusy(false);
-        showError(QStringLiteral("Import failed: ") + errorMessage(error));
-        return;
-    }
-    setBusy(false);
-    accept();
+    auto imported = std::make_shared<int>(0);
+    runDatabaseWorkOffUiThread(
+        this, m_connection,
+        [imported, document = m_preview->document,
+         progress = progressTo(progressLine())](SqliteConnection& connection) {
+            *imported = BundleService::importBundle(connection, document, progress);
+        },
+        [this, imported](const std::optional<QString>& error) {
+            setBusy(false);
+            if (error) {
+                showError(QStringLiteral("Import failed: ") + *error);
+                return;
+            }
+            m_importedEmployees = *imported;
+            accept();
+        });
 }
 
 } // namespace vexlow

@@ -2,6 +2,7 @@
 
 #include "core/data_management/database_backup.h"
 #include "core/data_management/employee_csv_export.h"
+#include "core/database/database_helper.h"
 #include "core/errors.h"
 #include "core/models/company.h"
 #include "core/state/app_state.h"
@@ -15,6 +16,7 @@
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/progress_line.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -24,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace vexlow {
 namespace {
@@ -89,15 +92,17 @@ void DataManagementTab::setOpenFileChooser(OpenFileChooser chooser) {
 }
 
 QWidget* DataManagementTab::backupGroup() {
-    auto* backUpNow = actionButton(QStringLiteral("data-backup"), QStringLiteral("Back Up Now"),
-                                   icons::backup(), AppTheme::ButtonKind::Filled);
-    auto* chooseBackup = actionButton(QStringLiteral("data-restore"), QStringLiteral("Choose Backup File"),
-                                      icons::history(), AppTheme::ButtonKind::Outlined);
-    connect(backUpNow, &QPushButton::clicked, this, &DataManagementTab::backUp);
-    connect(chooseBackup, &QPushButton::clicked, this, &DataManagementTab::restore);
+    m_backUpNow = actionButton(QStringLiteral("data-backup"), QStringLiteral("Back Up Now"), icons::backup(),
+                               AppTheme::ButtonKind::Filled);
+    m_chooseBackup = actionButton(QStringLiteral("data-restore"), QStringLiteral("Choose Backup File"),
+                                  icons::history(), AppTheme::ButtonKind::Outlined);
+    m_copyProgress = new ProgressLine;
+    connect(m_backUpNow, &QPushButton::clicked, this, &DataManagementTab::backUp);
+    connect(m_chooseBackup, &QPushButton::clicked, this, &DataManagementTab::restore);
     return new FieldGroup(QStringLiteral("Backup & Restore"),
-                          {settingsRow(QStringLiteral("Back up all data"), backUpNow),
-                           settingsRow(QStringLiteral("Restore from backup"), chooseBackup)});
+                          {settingsRow(QStringLiteral("Back up all data"), m_backUpNow),
+                           settingsRow(QStringLiteral("Restore from backup"), m_chooseBackup),
+                           m_copyProgress});
 }
 
 QWidget* DataManagementTab::exportGroup() {
@@ -148,13 +153,16 @@ void DataManagementTab::backUp() {
     const QString path = m_chooseSaveFile(this, QStringLiteral("Save Vexlow Backup"), suggested);
     if (path.isEmpty())
         return;
-    try {
-        DatabaseBackup::backupTo(path);
-    } catch (const std::exception& error) {
-        notify(QStringLiteral("Backup failed: ") + errorMessage(error));
-        return;
-    }
-    notify(QStringLiteral("Backup saved successfully"));
+    setCopying(true);
+    runOffUiThread(
+        this,
+        [databasePath = DatabaseHelper::instance().getDatabasePath(), path,
+         progress = progressTo(m_copyProgress)] { DatabaseBackup::backupFile(databasePath, path, progress); },
+        [this](const std::optional<QString>& error) {
+            setCopying(false);
+            notify(error ? QStringLiteral("Backup failed: ") + *error
+                         : QStringLiteral("Backup saved successfully"));
+        });
 }
 
 void DataManagementTab::restore() {
@@ -167,13 +175,41 @@ void DataManagementTab::restore() {
                            "will be lost."),
             QStringLiteral("Restore")))
         return;
+    setCopying(true);
+    // The copy and its check run on a worker; only closing and renaming touch the open database.
+    auto staged = std::make_shared<QString>();
+    runOffUiThread(
+        this,
+        [staged, path, databasePath = DatabaseHelper::instance().getDatabasePath(),
+         progress = progressTo(m_copyProgress)] {
+            *staged = DatabaseBackup::stageRestore(path, databasePath, progress);
+        },
+        [this, staged](const std::optional<QString>& error) {
+            if (error) {
+                setCopying(false);
+                notify(QStringLiteral("Restore failed: ") + *error);
+                return;
+            }
+            finishRestore(*staged);
+        });
+}
+
+void DataManagementTab::finishRestore(const QString& stagedPath) {
+    setCopying(false);
     try {
-        DatabaseBackup::restoreFrom(path);
+        DatabaseBackup::installRestore(stagedPath);
     } catch (const std::exception& error) {
         notify(QStringLiteral("Restore failed: ") + errorMessage(error));
         return;
     }
     notify(QStringLiteral("Data restored. Please restart the app."));
+}
+
+void DataManagementTab::setCopying(bool copying) {
+    m_backUpNow->setEnabled(!copying);
+    m_chooseBackup->setEnabled(!copying);
+    if (!copying)
+        m_copyProgress->clear();
 }
 
 void DataManagementTab::exportEmployeesCsv() {

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace vexlow {
 
+class ProgressLine;
+
 // The settings tab that moves data in or out as a whole: backup and restore of the database file, the
 // employee CSV of the active company, encrypted company bundles, and deleting the active company.
 // Every outcome is reported in the window's notice bar.
@@ -37,10 +39,16 @@ private:
     void importBundle();
     void deleteCurrentCompany();
     void notify(const QString& text);
+    // Backup and restore copy whole files off the user-interface thread; their buttons wait meanwhile.
+    void setCopying(bool copying);
+    void finishRestore(const QString& stagedPath);
 
     AppContext m_context;
     SaveFileChooser m_chooseSaveFile = chooseSaveFileWithDialog;
     OpenFileChooser m_chooseOpenFile = chooseOpenFileWithDialog;
+    QPushButton* m_backUpNow = nullptr;
+    QPushButton* m_chooseBackup = nullptr;
+    ProgressLine* m_copyProgress = nullptr;
     QLabel* m_currentCompany = nullptr;
     QPushButton* m_deleteCompany = nullptr;
 };

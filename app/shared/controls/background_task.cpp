@@ -1,5 +1,6 @@
 #include "shared/controls/background_task.h"
 
+#include "core/database/worker_connection.h"
 #include "core/errors.h"
 
 #include <QPointer>
@@ -27,6 +28,20 @@ void runOffUiThread(QObject* receiver, std::function<void()> work, WorkDone done
                              done(*outcome);
                      });
     thread->start();
+}
+
+void runDatabaseWorkOffUiThread(QObject* receiver, const SqliteConnection& connection,
+                                std::function<void(SqliteConnection&)> work, WorkDone done) {
+    // Opened here, so a file that cannot be opened is reported like any other failure of the work.
+    auto own = std::make_shared<SqliteConnection>();
+    runOffUiThread(
+        receiver,
+        [own, path = databaseFilePath(connection), work = std::move(work)] {
+            *own = openWorkerConnection(path);
+            work(*own);
+            own->close();
+        },
+        std::move(done));
 }
 
 } // namespace vexlow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/sqlite_connection.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,5 +15,12 @@ namespace vexlow {
 // `receiver` is gone by then, the outcome is dropped. `work` must not touch the database or any widget.
 using WorkDone = std::function<void(const std::optional<QString>& error)>;
 void runOffUiThread(QObject* receiver, std::function<void()> work, WorkDone done);
+
+// The same for database work long enough to freeze the window (a bundle import, a demo data set): `work`
+// gets a connection of its own to the file of `connection`, with foreign keys enforced as on every
+// connection of the application. The window's connection keeps reading meanwhile; it sees the work's
+// rows once its transaction has committed.
+void runDatabaseWorkOffUiThread(QObject* receiver, const SqliteConnection& connection,
+                                std::function<void(SqliteConnection&)> work, WorkDone done);
 
 } // namespace vexlow

@@ -37,6 +37,13 @@ TEST(EmployeeCsvTextTest, QuotesOnlyWhatNeedsItAndWritesNumbersInShortestForm) {
         {QStringLiteral("line\nbreak"), "\"line\nbreak\""},
         {QStringLiteral("carriage\rreturn"), "carriage\rreturn"},
         {QStringLiteral("Zoë Ørsted"), "Zo\xc3\xab \xc3\x98rsted"},
+        // Cells a spreadsheet would run as formulas are written as text; signs stay as they are.
+        {QStringLiteral("=HYPERLINK(\"http://x\",\"Pay\")"), "\"'=HYPERLINK(\"\"http://x\"\",\"\"Pay\"\")\""},
+        {QStringLiteral("@SUM(A1)"), "'@SUM(A1)"},
+        {QStringLiteral("+44 7700 900001"), "+44 7700 900001"},
+        {QStringLiteral("-5"), "-5"},
+        {QStringLiteral("a=b"), "a=b"},
+        {-12.5, "-12.5"},
         {40.0, "40.0"},
         {37.5, "37.5"},
         {0.1 + 0.2, "0.30000000000000004"},

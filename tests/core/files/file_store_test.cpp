@@ -32,10 +32,19 @@ TEST(FileStoreTest, CopiesIntoAFolderItMakesAndSaysInTheStoresWordsWhatFailed) {
     file.close();
     const file_store::FailureTexts texts{QStringLiteral("No folder "), QStringLiteral("No copy at %1: ")};
 
+    ASSERT_TRUE(QFile::setPermissions(source, QFile::permissions(source) | QFileDevice::ReadOther));
     const QString folder = root.filePath(QStringLiteral("a/b"));
     const QString copy = file_store::copyInto(folder, source, 42, texts);
     EXPECT_EQ(copy, folder + QStringLiteral("/42_scan_.pdf"));
     EXPECT_TRUE(QFile::exists(copy));
+    // A copied document or photo, and the folders made for it, are for their owner only, whatever the
+    // original allowed.
+    const QFileDevice::Permissions othersAndGroup = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                    QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString& path : {copy, folder, root.filePath(QStringLiteral("a"))})
+        EXPECT_EQ(QFile::permissions(path) & othersAndGroup, QFileDevice::Permissions())
+            << path.toStdString();
 
     try {
         file_store::copyInto(folder, source, 42, texts); // the same name again: the copy cannot be made

@@ -5,12 +5,14 @@
 #include "features/settings/bundle_preview_table.h"
 #include "features/settings/data_management_tab.h"
 #include "shared/controls/password_field.h"
+#include "shared/controls/progress_line.h"
 #include "support/widgets/modal_fixture.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -245,6 +247,36 @@ TEST_F(BundleDialogsTest, ExportedBundleUnlocksWithItsPasswordAndImportsThroughT
     EXPECT_EQ(state.companies().size(), 2);
 }
 
+TEST_F(BundleDialogsTest, ALongImportSaysWhatItIsDoingWhileTheWindowKeepsWorking) {
+    const qint64 alpha = addCompany(QStringLiteral("Alpha Ltd"));
+    for (const char* name : {"Ada", "Ben", "Cal"})
+        addEmployee(alpha, QString::fromLatin1(name), QStringLiteral("Hart"));
+    const QString path = homeFile(QStringLiteral("alpha.vxbundle"));
+    exportThroughDialog({0}, path);
+    BundleImportDialog* dialog = openImport(path);
+    typePassword(QStringLiteral("bundle-password"), kPassword, dialog);
+    press(QStringLiteral("bundle-primary"), dialog);
+    ASSERT_TRUE(waitUntilIdle(dialog));
+    ASSERT_TRUE(dialog->isUnlocked());
+
+    // The window's own reader keeps the file open, which holds the import at its commit: a slow import.
+    db().executeScript(QStringLiteral("BEGIN; SELECT COUNT(*) FROM companies;"));
+    press(QStringLiteral("bundle-primary"), dialog);
+    const ProgressLine* line = find<ProgressLine>(QStringLiteral("progress-line"), dialog);
+    QTRY_COMPARE(line->status(), QStringLiteral("Importing employees"));
+    const QProgressBar* bar = find<QProgressBar>(QStringLiteral("progress-bar"), dialog);
+    EXPECT_EQ(bar->maximum(), 3);
+    QTRY_COMPARE(bar->value(), 3);
+    EXPECT_TRUE(dialog->isBusy());
+    EXPECT_EQ(count(QStringLiteral("companies")), 1); // the window still reads, and sees no half import
+
+    db().executeScript(QStringLiteral("COMMIT"));
+    ASSERT_TRUE(waitUntilIdle(dialog));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << dialog->errorText().toStdString();
+    EXPECT_EQ(line->status(), QString());
+    EXPECT_EQ(count(QStringLiteral("employees")), 6);
+}
+
 TEST_F(BundleDialogsTest, AFailedImportStaysOpenWithTheReasonAndStoresNothing) {
     addCompany(QStringLiteral("Alpha Ltd"));
     const QString path = homeFile(QStringLiteral("alpha.vxbundle"));
@@ -257,6 +289,7 @@ TEST_F(BundleDialogsTest, AFailedImportStaysOpenWithTheReasonAndStoresNothing) {
     ASSERT_TRUE(waitUntilIdle(dialog));
     ASSERT_TRUE(dialog->isUnlocked());
     press(QStringLiteral("bundle-primary"), dialog);
+    ASSERT_TRUE(waitUntilIdle(dialog));
     EXPECT_EQ(dialog->errorText(), QStringLiteral("Import failed: disk says no"));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isBusy());

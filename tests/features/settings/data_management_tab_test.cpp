@@ -108,7 +108,7 @@ TEST_F(DataManagementTabTest, BackupThenRestoreBringsTheSavedDataBack) {
     showTab();
     saveAnswer = homeFile(QStringLiteral("before.db"));
     click(QStringLiteral("data-backup"));
-    EXPECT_EQ(noticeText(), QStringLiteral("Backup saved successfully"));
+    QTRY_COMPARE(noticeText(), QStringLiteral("Backup saved successfully"));
     ASSERT_EQ(suggestedNames.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^vexlow_backup_\\d{13}\\.db$"))
                     .match(suggestedNames.first())
@@ -122,7 +122,7 @@ TEST_F(DataManagementTabTest, BackupThenRestoreBringsTheSavedDataBack) {
         [&] { click(QStringLiteral("data-restore")); },
         QStringLiteral("This will replace all current data with the backup. Current data will be lost."),
         QStringLiteral("Restore"));
-    EXPECT_EQ(noticeText(), QStringLiteral("Data restored. Please restart the app."));
+    QTRY_COMPARE(noticeText(), QStringLiteral("Data restored. Please restart the app."));
     EXPECT_EQ(companyCount(), 1);
 }
 
@@ -131,7 +131,7 @@ TEST_F(DataManagementTabTest, FailedBackupAndRestoreSayWhyAndKeepTheData) {
     showTab();
     saveAnswer = homeFile(QStringLiteral("missing-folder/backup.db"));
     click(QStringLiteral("data-backup"));
-    EXPECT_TRUE(noticeText().startsWith(QStringLiteral("Backup failed: "))) << noticeText().toStdString();
+    QTRY_VERIFY(noticeText().startsWith(QStringLiteral("Backup failed: ")));
     EXPECT_FALSE(QFile::exists(saveAnswer));
 
     openAnswer = homeFile(QStringLiteral("notes.txt"));
@@ -143,7 +143,7 @@ TEST_F(DataManagementTabTest, FailedBackupAndRestoreSayWhyAndKeepTheData) {
         [&] { click(QStringLiteral("data-restore")); },
         QStringLiteral("This will replace all current data with the backup. Current data will be lost."),
         QStringLiteral("Restore"));
-    EXPECT_TRUE(noticeText().startsWith(QStringLiteral("Restore failed: "))) << noticeText().toStdString();
+    QTRY_VERIFY(noticeText().startsWith(QStringLiteral("Restore failed: ")));
     EXPECT_EQ(companyCount(), 1);
 }
 

@@ -1,0 +1,60 @@
+#include "core/files/private_files.h"
+
+#include "core/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vexlow::private_files {
+namespace {
+
+constexpr qint64 kCopyChunk = 1 << 20;
+
+} // namespace
+
+bool makeFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return true;
+    if (info.exists() || info.isRoot())
+        return false;
+    return makeFolder(info.absolutePath()) && QDir().mkdir(info.absoluteFilePath(), kOwnerOnlyFolder);
+}
+
+bool createEmptyFile(const QString& path) {
+    QFile file(path);
+    if (file.exists())
+        return true;
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnlyFile);
+}
+
+bool makeOwnerOnly(QFileDevice& file) {
+    return file.setPermissions(kOwnerOnlyFile);
+}
+
+void copyFile(const QString& source, const QString& target) {
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        throw InvalidArgumentError(input.errorString());
+    QFile output(target);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnlyFile))
+        throw InvalidArgumentError(output.errorString());
+    QString failure;
+    while (failure.isEmpty() && !input.atEnd()) {
+        const QByteArray chunk = input.read(kCopyChunk);
+        if (input.error() != QFileDevice::NoError)
+            failure = input.errorString();
+        else if (output.write(chunk) != chunk.size())
+            failure = output.errorString();
+    }
+    if (failure.isEmpty() && !output.flush())
+        failure = output.errorString();
+    output.close();
+    if (!failure.isEmpty()) {
+        output.remove();
+        throw InvalidArgumentError(failure);
+    }
+}
+
+} // namespace vexlow::private_files

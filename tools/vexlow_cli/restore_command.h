@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+#include <iosfwd>
+#include <string>
+
+namespace vexlow::cli {
+
+// restore --db FILE --from BACKUP: replaces the database with a checked backup, as the Settings screen's
+// restore does (the current file is kept beside it first); prints {"restoredFrom", "safetyCopy"}.
+std::string runRestore(const QStringList& arguments, std::istream& input);
+
+} // namespace vexlow::cli
