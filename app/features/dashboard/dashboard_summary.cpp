@@ -76,7 +76,8 @@ QWidget* listPanel(const QString& title, const char* name, const QList<QWidget*>
         body->contentLayout()->addWidget(greyText(none));
     for (QWidget* line : lines)
         body->contentLayout()->addWidget(line);
-    body->contentLayout()->addStretch();
+    // The two lists stand side by side at the height of the longer; the lines stay at the top.
+    body->contentLayout()->setAlignment(Qt::AlignTop);
     column->addWidget(body, 1);
     return panel;
 }

@@ -41,6 +41,7 @@ private:
 QWidget* greyNote(const QString& text, const char* name) {
     QLabel* note = plainLabel(text);
     note->setObjectName(QLatin1String(name));
+    note->setContentsMargins(6, 4, 6, 4);
     note->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(AppTheme::kHintGrey)));
     return note;
 }
