@@ -1,17 +1,9 @@
 #include "platform/update_client.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <utility>
 
 namespace vexlow {
-
-bool isSafeRedirect(const QUrl& from, const QUrl& to) {
-    const bool downgrade = from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
-                           to.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
-    return !webLinkOnly(to).isEmpty() && !downgrade;
-}
 
 UpdateCheckOutcome outcomeOfFeed(const QByteArray& xml, const QString& runningVersion) {
     UpdateCheckOutcome outcome;
@@ -35,77 +27,51 @@ UpdateCheckOutcome outcomeOfFeed(const QByteArray& xml, const QString& runningVe
 UpdateClient::UpdateClient(QString runningVersion, UpdatePresenter presenter, QObject* parent)
     : QObject(parent), m_runningVersion(std::move(runningVersion)), m_presenter(std::move(presenter)) {}
 
-UpdateClient::~UpdateClient() {
-    if (m_reply) {
-        // Nobody is left to hear how it ended.
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
-}
+UpdateClient::~UpdateClient() = default;
 
 void UpdateClient::check(std::function<void(PlatformResult)> finished) {
     m_waiting.push_back(std::move(finished));
-    if (!m_reply)
+    if (!m_get)
         start();
 }
 
 void UpdateClient::start() {
-    if (webLinkOnly(m_feed).isEmpty()) {
-        complete(failed(QStringLiteral("The update feed address is not an http or https address.")));
-        return;
-    }
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(m_feed);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    request.setTransferTimeout(m_timeoutMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Vexlow/") + m_runningVersion);
-    m_abortReason.clear();
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::redirected, this, &UpdateClient::allowRedirectIfSafe);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateClient::guardSize);
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateClient::finishReply);
+    GetLimits limits;
+    limits.timeoutMs = m_timeoutMs;
+    limits.maxBytes = kMaxFeedBytes;
+    limits.maxRedirects = kMaxRedirects;
+    limits.userAgent = QByteArray("Vexlow/") + m_runningVersion.toUtf8();
+    m_get = new LimitedGet(
+        *m_network, m_feed, limits,
+        [this](const GetOutcome& got) {
+            std::exchange(m_get, nullptr)->deleteLater();
+            complete(outcomeOf(got));
+        },
+        this);
 }
 
-void UpdateClient::allowRedirectIfSafe(const QUrl& target) {
-    const QUrl from = m_reply->url();
-    const QUrl to = from.resolved(target);
-    if (!isSafeRedirect(from, to)) {
-        m_abortReason =
-            QStringLiteral("The update feed redirected to an address that is not allowed: ") + to.toString();
-        m_reply->abort();
-        return;
-    }
-    emit m_reply->redirectAllowed();
-}
-
-void UpdateClient::guardSize(qint64 received) {
-    if (received <= kMaxFeedBytes || !m_abortReason.isEmpty())
-        return;
-    m_abortReason = QStringLiteral("The update feed is larger than an update feed can be.");
-    m_reply->abort();
-}
-
-void UpdateClient::finishReply() {
-    QNetworkReply* reply = std::exchange(m_reply, nullptr);
-    reply->deleteLater();
-    complete(outcomeOf(*reply));
-}
-
-UpdateCheckOutcome UpdateClient::outcomeOf(QNetworkReply& reply) const {
-    if (!m_abortReason.isEmpty())
-        return failed(m_abortReason);
-    if (reply.error() == QNetworkReply::OperationCanceledError)
+UpdateCheckOutcome UpdateClient::outcomeOf(const GetOutcome& got) const {
+    switch (got.failure) {
+    case GetOutcome::Failure::None:
+        return outcomeOfFeed(got.body, m_runningVersion);
+    case GetOutcome::Failure::NotWebAddress:
+        return failed(QStringLiteral("The update feed address is not an http or https address."));
+    case GetOutcome::Failure::UnsafeRedirect:
+        return failed(QStringLiteral("The update feed redirected to an address that is not allowed: ") +
+                      got.detail);
+    case GetOutcome::Failure::TooLarge:
+        return failed(QStringLiteral("The update feed is larger than an update feed can be."));
+    case GetOutcome::Failure::TimedOut:
         return failed(
             QStringLiteral("The update server did not answer within %1 seconds.").arg(m_timeoutMs / 1000.0));
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply.error() != QNetworkReply::NoError && status < 400)
-        return failed(reply.errorString());
-    if (status != 200)
-        return failed(QStringLiteral("The update server answered with HTTP status %1.").arg(status));
-    return outcomeOfFeed(reply.readAll(), m_runningVersion);
+    case GetOutcome::Failure::Network:
+        return failed(got.detail);
+    case GetOutcome::Failure::Status:
+        break;
+    }
+    return failed(QStringLiteral("The update server answered with HTTP status %1.").arg(got.status));
 }
 
 UpdateCheckOutcome UpdateClient::failed(const QString& reason) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/appcast_feed.h"
+#include "platform/limited_get.h"
 #include "platform/platform_services.h"
 
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace vexlow {
 
@@ -44,7 +44,7 @@ public:
     void setFeedUrl(const QUrl& feed) { m_feed = feed; }
     const QUrl& feedUrl() const { return m_feed; }
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
-    bool isChecking() const { return m_reply != nullptr; }
+    bool isChecking() const { return m_get != nullptr; }
 
     // Checks at once, presents the outcome, then calls `finished`: success when the feed was read
     // (whether or not there is a newer version), else a failure with the reason. A call while a check
@@ -53,10 +53,7 @@ public:
 
 private:
     void start();
-    void allowRedirectIfSafe(const QUrl& target);
-    void guardSize(qint64 received);
-    void finishReply();
-    UpdateCheckOutcome outcomeOf(QNetworkReply& reply) const;
+    UpdateCheckOutcome outcomeOf(const GetOutcome& got) const;
     UpdateCheckOutcome failed(const QString& reason) const;
     void complete(const UpdateCheckOutcome& outcome);
 
@@ -65,14 +62,9 @@ private:
     QUrl m_feed;
     int m_timeoutMs = kDefaultTimeoutMs;
     QNetworkAccessManager* m_network = nullptr;
-    QNetworkReply* m_reply = nullptr;
-    QString m_abortReason; // set when the client itself cut the transfer short
+    LimitedGet* m_get = nullptr;
     std::vector<std::function<void(PlatformResult)>> m_waiting;
 };
-
-// Whether a feed request may follow a redirect from `from` to `to`: only to http(s), never from https
-// down to plain http.
-bool isSafeRedirect(const QUrl& from, const QUrl& to);
 
 // The outcome of a feed that was fetched: newer, up to date, or why it is of no use.
 UpdateCheckOutcome outcomeOfFeed(const QByteArray& xml, const QString& runningVersion);

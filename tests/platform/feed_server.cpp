@@ -30,6 +30,11 @@ FeedServer::FeedServer() {
     connect(&m_server, &QTcpServer::newConnection, this, &FeedServer::accept);
 }
 
+void FeedServer::answer(const QByteArray& path, const Response& response, const QByteArray& contentType) {
+    m_routes.insert(path, response);
+    m_contentTypes.insert(path, contentType);
+}
+
 QUrl FeedServer::url(const QByteArray& path) const {
     return QUrl(
         QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QString::fromLatin1(path)));
@@ -48,13 +53,14 @@ void FeedServer::respond(QTcpSocket* socket) {
     if (!head.contains("\r\n\r\n"))
         return;
     ++m_requests;
-    const Response response = m_routes.value(requestPath(head), Response{404, "not here", {}, false});
+    const QByteArray path = requestPath(head);
+    const Response response = m_routes.value(path, Response{404, "not here", {}, false});
     if (response.silent)
         return;
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                       reasonPhrase(response.status) +
-                       "\r\nContent-Type: application/rss+xml\r\nContent-Length: " +
-                       QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
+    QByteArray reply =
+        "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) +
+        "\r\nContent-Type: " + m_contentTypes.value(path, "text/plain") +
+        "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
     if (!response.location.isEmpty())
         reply += "Location: " + response.location + "\r\n";
     socket->write(reply + "\r\n" + response.body);

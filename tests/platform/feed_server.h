@@ -25,7 +25,9 @@ public:
 
     FeedServer();
 
-    void answer(const QByteArray& path, const Response& response) { m_routes.insert(path, response); }
+    // `contentType` is the Content-Type header of the answer (a charset parameter included).
+    void answer(const QByteArray& path, const Response& response,
+                const QByteArray& contentType = "application/rss+xml");
     QUrl url(const QByteArray& path) const;
     int requestCount() const { return m_requests; }
 
@@ -35,6 +37,7 @@ private:
 
     QTcpServer m_server;
     QHash<QByteArray, Response> m_routes;
+    QHash<QByteArray, QByteArray> m_contentTypes;
     int m_requests = 0;
 };
 

@@ -35,15 +35,6 @@ QString textOr(const rows::Source& row, const char* column, const QString& missi
     return text && !text->isEmpty() ? *text : missing;
 }
 
-// Only what the cost needs: the age. A date of birth that does not read as a date gives no age.
-Employee employeeOf(const RowCursor& cursor) {
-    Employee employee;
-    employee.firstName = textOr(cursor, "employee_first_name", {});
-    employee.lastName = textOr(cursor, "employee_last_name", {});
-    employee.dateOfBirth = parseIsoDateTime(textOr(cursor, "employee_date_of_birth", {}));
-    return employee;
-}
-
 } // namespace
 
 double VizEmpEntry::total() const {
@@ -69,6 +60,15 @@ QString employeeEntriesSql() {
     return QString::fromLatin1(kEmployeesSql);
 }
 
+// A date of birth that does not read as a date gives no age.
+Employee employeeOfEntryRow(const RowCursor& cursor) {
+    Employee employee;
+    employee.firstName = textOr(cursor, "employee_first_name", {});
+    employee.lastName = textOr(cursor, "employee_last_name", {});
+    employee.dateOfBirth = parseIsoDateTime(textOr(cursor, "employee_date_of_birth", {}));
+    return employee;
+}
+
 QList<VizEmpEntry> employeeEntries(SqliteConnection& connection, qint64 companyId,
                                    const std::optional<CompanyDefaults>& defaults, const QDateTime& now) {
     // The cursor is read to the end first: costing a row runs queries of its own.
@@ -76,7 +76,7 @@ QList<VizEmpEntry> employeeEntries(SqliteConnection& connection, qint64 companyI
     {
         RowCursor cursor(connection, employeeEntriesSql(), {QVariant::fromValue(companyId)});
         while (cursor.next())
-            rows.append({employeeOf(cursor), EmploymentRecord::fromCursor(cursor)});
+            rows.append({employeeOfEntryRow(cursor), EmploymentRecord::fromCursor(cursor)});
     }
     QList<VizEmpEntry> entries;
     entries.reserve(rows.size());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/costing/labour_cost_breakdown.h"
+#include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
 #include "core/models/company_defaults.h"
+#include "core/models/employee.h"
 
 #include <QDateTime>
 #include <QList>
@@ -69,8 +71,12 @@ using DefaultsLookup = std::function<std::optional<CompanyDefaults>(qint64 compa
 // What the cost charts draw, read without any widget so that the figures can be checked on their own.
 namespace chart_cost_entries {
 
-// The query of employeeEntries, one parameter (the company id).
+// The query of employeeEntries, one parameter (the company id): the current record's columns under their
+// own names, the employee's name and date of birth as employee_first_name, employee_last_name and
+// employee_date_of_birth.
 QString employeeEntriesSql();
+// The employee of a row of that query, with only what the cost needs: the name and the age.
+Employee employeeOfEntryRow(const RowCursor& cursor);
 
 // The active employees with a current record at the company, each costed as a year of the current record
 // (its bonus lines, overtime, age reliefs) with the confirmed SSP of the tax year up to `now` replacing

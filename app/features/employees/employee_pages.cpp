@@ -19,8 +19,11 @@ void pushEmployeeWizard(QWidget* opener, const AppContext& context, std::optiona
         stack->push(new AddEmployeeScreen(context, employeeId), std::move(onClosed));
 }
 
-void pushEmployeeDetail(EmployeeListScreen* list, const AppContext& context, qint64 employeeId) {
-    PageStack* stack = PageStack::of(list);
+} // namespace
+
+void openDetail(QWidget* opener, const AppContext& context, qint64 employeeId,
+                std::function<void()> onClosed) {
+    PageStack* stack = PageStack::of(opener);
     if (!stack)
         return;
     auto* detail = new EmployeeDetailScreen(context, employeeId);
@@ -31,14 +34,8 @@ void pushEmployeeDetail(EmployeeListScreen* list, const AppContext& context, qin
                 guard->reload();
         });
     });
-    QPointer<EmployeeListScreen> listGuard(list);
-    stack->push(detail, [listGuard] {
-        if (listGuard)
-            listGuard->reload();
-    });
+    stack->push(detail, std::move(onClosed));
 }
-
-} // namespace
 
 QWidget* createScreen(const AppContext& context) {
     auto* list = new EmployeeListScreen(context);
@@ -53,8 +50,13 @@ QWidget* createScreen(const AppContext& context) {
         if (PageStack* stack = PageStack::of(list))
             stack->push(new EmployeeCompareScreen(context));
     });
-    QObject::connect(list, &EmployeeListScreen::employeeOpened, list,
-                     [list, context](qint64 id) { pushEmployeeDetail(list, context, id); });
+    QObject::connect(list, &EmployeeListScreen::employeeOpened, list, [list, context](qint64 id) {
+        QPointer<EmployeeListScreen> guard(list);
+        openDetail(list, context, id, [guard] {
+            if (guard)
+                guard->reload();
+        });
+    });
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include "features/shell/navigation_entries.h"
 
 #include "features/calculator/calculator_pages.h"
+#include "features/dashboard/dashboard_pages.h"
 #include "features/employees/employee_pages.h"
 #include "features/reports/reports_pages.h"
 #include "features/shell/screen_placeholder.h"
@@ -11,7 +12,7 @@ namespace vexlow {
 
 const QList<NavItem>& navigationEntries() {
     static const QList<NavItem> entries{
-        {icons::dashboard, QStringLiteral("Dashboard"), 0, nullptr},
+        {icons::dashboard, QStringLiteral("Dashboard"), 0, dashboard_pages::createScreen},
         {icons::people, QStringLiteral("Employees"), 1, employee_pages::createScreen},
         {icons::engineering, QStringLiteral("Subcontractors"), 2, subcontractor_pages::createScreen},
         {icons::projects, QStringLiteral("Projects"), 3, nullptr},

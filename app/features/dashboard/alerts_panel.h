@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/reporting/dashboard_alerts.h"
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+namespace vexlow {
+
+// "Alerts & Insights": one chip per alert, flowing and wrapping; a chip with a target hands it to
+// `navigate` when clicked.
+class AlertsPanel final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AlertsPanel)
+
+public:
+    AlertsPanel(const QList<Alert>& alerts, std::function<void(int index)> navigate,
+                QWidget* parent = nullptr);
+};
+
+// The colour an alert of `kind` is drawn in.
+QColor alertColour(Alert::Kind kind);
+
+} // namespace vexlow

@@ -1,0 +1,205 @@
+#include "features/dashboard/dashboard_screen.h"
+
+#include "core/errors.h"
+#include "core/reporting/dashboard_alerts.h"
+#include "core/state/app_state.h"
+#include "features/dashboard/alerts_panel.h"
+#include "features/dashboard/dashboard_summary.h"
+#include "features/dashboard/news_panel.h"
+#include "features/dashboard/workforce_cost_chart.h"
+#include "platform/platform_services.h"
+#include "shared/controls/background_task.h"
+#include "shared/controls/busy_indicator.h"
+#include "shared/controls/empty_state.h"
+#include "shared/controls/first_paint.h"
+#include "shared/controls/scroll_page.h"
+#include "shared/controls/vx_toolbar.h"
+#include "shared/theme/app_icons.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace vexlow {
+namespace {
+
+constexpr int kChartBusyHeight = 120;
+
+} // namespace
+
+DashboardScreen::DashboardScreen(const AppContext& context, NewsSettings news, QWidget* parent)
+    : QWidget(parent), m_context(context), m_newsSettings(std::move(news)) {
+    setObjectName(QStringLiteral("dashboard-screen"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (const std::optional<Company>& company = m_context.state.activeCompany(); company && company->id)
+        m_companyId = *company->id;
+    if (!m_companyId) {
+        auto* empty = new EmptyState(QStringLiteral("No company selected. Add a company in Settings."),
+                                     icons::business());
+        empty->setObjectName(QStringLiteral("dashboard-empty"));
+        column->addWidget(empty);
+        return;
+    }
+    auto* toolbar = new VxToolbar;
+    toolbar->addStretch();
+    auto* refreshButton = new ToolbarButton(
+        QStringLiteral("Refresh"), [this] { refresh(); }, icons::refresh());
+    refreshButton->setObjectName(QStringLiteral("dashboard-refresh"));
+    toolbar->addControl(refreshButton);
+    column->addWidget(toolbar);
+    m_body = new QStackedWidget;
+    column->addWidget(m_body, 1);
+    m_dataLoading = true;
+    m_newsLoading = true;
+    redraw();
+    connect(&m_context.state, &AppState::changed, this, &DashboardScreen::redraw);
+    afterFirstPaint(this, [this] {
+        loadData();
+        loadNews();
+    });
+}
+
+void DashboardScreen::refresh() {
+    if (!m_companyId)
+        return;
+    m_dataLoading = true;
+    redraw();
+    // Left to the event loop so that the busy indicator shows before the figures are read.
+    QTimer::singleShot(0, this, &DashboardScreen::loadData);
+    loadNews();
+}
+
+void DashboardScreen::loadData() {
+    m_dataLoading = true;
+    try {
+        DashboardData loaded =
+            dashboard_data::loadSummary(m_context.database(), *m_companyId, QDate::currentDate());
+        // The chart keeps what it showed until the new costs are in.
+        if (m_data)
+            loaded.costEntries = m_data->costEntries;
+        m_data = std::move(loaded);
+        m_dataLoading = false;
+        loadCosts(*m_companyId);
+    } catch (const std::exception& error) {
+        qWarning() << "Dashboard figures not loaded:" << errorMessage(error);
+        m_dataLoading = false;
+    }
+    redraw();
+}
+
+void DashboardScreen::loadCosts(qint64 companyId) {
+    const std::optional<CompanyDefaults> defaults = m_context.state.getCompanyDefaults(companyId);
+    const QString file = dashboard_data::databaseFileOf(m_context.database());
+    const QDate today = QDate::currentDate();
+    const int run = ++m_costsRun;
+    m_costsLoading = true;
+    if (file.isEmpty()) {
+        // An in-memory database has no file a worker could open; it is small enough to cost here.
+        m_data->costEntries = dashboard_data::costEntries(m_context.database(), companyId, defaults, today);
+        m_costsLoading = false;
+        return;
+    }
+    auto entries = std::make_shared<QList<EmpCostEntry>>();
+    runOffUiThread(
+        this,
+        [entries, file, companyId, defaults, today] {
+            *entries = dashboard_data::costEntriesFromFile(file, companyId, defaults, today);
+        },
+        [this, entries, run](const std::optional<QString>& error) {
+            if (run != m_costsRun)
+                return;
+            m_costsLoading = false;
+            if (error)
+                qWarning() << "Dashboard costs not loaded:" << *error;
+            else if (m_data)
+                m_data->costEntries = std::move(*entries);
+            redraw();
+        });
+}
+
+void DashboardScreen::loadNews() {
+    delete m_newsRun;
+    m_newsRun = new QObject(this);
+    m_newsLoading = true;
+    m_news.clear();
+    redraw();
+    vexlow::loadNews(m_newsRun, m_newsSettings, [this](const QList<NewsItem>& items) {
+        m_news = items;
+        m_newsLoading = false;
+        redraw();
+    });
+}
+
+void DashboardScreen::redraw() {
+    if (!m_body)
+        return;
+    const int scrolled = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
+    QWidget* old = m_body->currentWidget();
+    QWidget* page = nullptr;
+    if (m_dataLoading) {
+        page = busyIndicator(QStringLiteral("dashboard-loading"));
+        m_scroll = nullptr;
+    } else {
+        m_scroll = static_cast<QScrollArea*>(verticalScrollPage(contentPage()));
+        page = m_scroll;
+    }
+    m_body->addWidget(page);
+    m_body->setCurrentWidget(page);
+    if (old) {
+        m_body->removeWidget(old);
+        old->deleteLater();
+    }
+    if (m_scroll) {
+        // The new page has its height only once laid out; the reader stays where they were.
+        QTimer::singleShot(0, m_scroll, [area = QPointer<QScrollArea>(m_scroll), scrolled] {
+            if (area)
+                area->verticalScrollBar()->setValue(scrolled);
+        });
+    }
+}
+
+QWidget* DashboardScreen::contentPage() {
+    static const DashboardData kNothing;
+    const DashboardData& data = m_data ? *m_data : kNothing;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("dashboard-content"));
+    auto* column = new QVBoxLayout(content);
+    column->setSpacing(10);
+    const auto navigate = [this](int index) { m_context.state.requestNavigateToTab(index); };
+    column->addWidget(dashboard_summary::statsRow(data, navigate));
+    column->addWidget(chartSlot());
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(dashboard_summary::recentEmployees(data.recentEmployees,
+                                                        [this](qint64 id) { emit employeeOpened(id); }),
+                     1);
+    lists->addWidget(
+        dashboard_summary::recentProjects(data.recentProjects, [this](qint64 id) { emit projectOpened(id); }),
+        1);
+    column->addLayout(lists);
+    column->addWidget(new AlertsPanel(dashboard_alerts::alertsOf(data), navigate));
+    column->addWidget(new NewsPanel(m_news, m_newsLoading, [this](const QUrl& link) {
+        const PlatformResult opened = m_context.platform.openUrl(link);
+        if (!opened.ok)
+            qWarning() << "News link not opened:" << opened.message;
+    }));
+    column->addStretch();
+    return content;
+}
+
+QWidget* DashboardScreen::chartSlot() {
+    if (m_costsLoading && (!m_data || m_data->costEntries.isEmpty())) {
+        QWidget* busy = busyIndicator(QStringLiteral("workforce-chart-loading"));
+        busy->setMinimumHeight(kChartBusyHeight);
+        return busy;
+    }
+    return new WorkforceCostChart(m_data ? m_data->costEntries : QList<EmpCostEntry>{});
+}
+
+} // namespace vexlow
