@@ -1,6 +1,7 @@
 #include "core/database/sqlite_connection.h"
 
 #include "core/database/prepared_statement.h"
+#include "core/database/statement_cache.h"
 #include "core/errors.h"
 
 #include <QDebug>
@@ -42,6 +43,7 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
 
 void SqliteConnection::close() {
     if (m_db) {
+        statement_cache::clear(m_db);
         if (sqlite3_close(m_db) != SQLITE_OK)
             qWarning() << "sqlite close:" << sqliteError(m_db);
         m_db = nullptr;
