@@ -66,10 +66,15 @@ int SqliteConnection::execute(const QString& sql, const QVariantList& params) {
 Rows SqliteConnection::query(const QString& sql, const QVariantList& params) {
     PreparedStatement statement(m_db, sql);
     statement.bind(params);
-    const QStringList names = statement.columnNames();
     Rows rows;
-    while (statement.step())
+    QStringList names;
+    while (statement.step()) {
+        // Read after the first step: a reused statement that SQLite prepared again for a changed schema
+        // has its new columns only from then.
+        if (rows.isEmpty())
+            names = statement.columnNames();
         rows.append(statement.currentRow(names));
+    }
     return rows;
 }
 

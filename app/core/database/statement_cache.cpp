@@ -17,9 +17,11 @@ struct Cache {
     std::unordered_map<sqlite3*, QHash<QByteArray, sqlite3_stmt*>> statements;
 };
 
+// Never destroyed: connections held by other statics (DatabaseHelper's) close during exit, after a
+// destroyed cache could no longer finalize their statements.
 Cache& cache() {
-    static Cache shared;
-    return shared;
+    static Cache* const shared = new Cache;
+    return *shared;
 }
 
 } // namespace
