@@ -5,10 +5,9 @@
 
 namespace vexlow::bench {
 
-void readWithPlainSteps(sqlite3* db, const QByteArray& sql, qint64 parameter) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
-    sqlite3_bind_int64(stmt, 1, parameter);
+namespace {
+
+void readEveryRow(sqlite3_stmt* stmt) {
     const int columns = sqlite3_column_count(stmt);
     qint64 read = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -28,8 +27,34 @@ void readWithPlainSteps(sqlite3* db, const QByteArray& sql, qint64 parameter) {
             }
         }
     }
-    sqlite3_finalize(stmt);
     benchmark::DoNotOptimize(read);
+}
+
+} // namespace
+
+void readWithPlainSteps(sqlite3* db, const QByteArray& sql, qint64 parameter) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
+    sqlite3_bind_int64(stmt, 1, parameter);
+    readEveryRow(stmt);
+    sqlite3_finalize(stmt);
+}
+
+PlainStatement::PlainStatement(sqlite3* db, const QByteArray& sql) {
+    sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt,
+                       nullptr);
+}
+
+PlainStatement::~PlainStatement() {
+    sqlite3_finalize(m_stmt);
+}
+
+void PlainStatement::read(std::initializer_list<qint64> parameters) {
+    sqlite3_reset(m_stmt);
+    int index = 0;
+    for (const qint64 parameter : parameters)
+        sqlite3_bind_int64(m_stmt, ++index, parameter);
+    readEveryRow(m_stmt);
 }
 
 double cpuMillisecondsSince(std::clock_t start) {

@@ -1,5 +1,6 @@
 #include "core/database/prepared_statement.h"
 
+#include "core/database/statement_cache.h"
 #include "core/errors.h"
 
 #include <sqlite3.h>
@@ -77,13 +78,20 @@ PreparedStatement::PreparedStatement(sqlite3* db, const QString& sql) : m_db(db)
     if (!db)
         throw DatabaseError(sqliteError(db));
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr) !=
-        SQLITE_OK)
+    m_stmt = statement_cache::take(db, text);
+    if (m_stmt)
+        return;
+    if (sqlite3_prepare_v3(db, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
+                           &m_stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
         throw DatabaseError(sqliteError(db));
+    }
 }
 
 PreparedStatement::~PreparedStatement() {
-    sqlite3_finalize(m_stmt);
+    // Empty text (a comment, say) prepares to no statement.
+    if (m_stmt)
+        statement_cache::giveBack(m_db, m_stmt);
 }
 
 void PreparedStatement::bind(const QVariantList& params) {

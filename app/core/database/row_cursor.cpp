@@ -12,7 +12,10 @@ RowCursor::RowCursor(SqliteConnection& connection, const QString& sql, const QVa
 
 bool RowCursor::next() {
     m_nextLookup = 0;
-    return m_statement.step();
+    const bool hasRow = m_statement.step();
+    // A reused statement that SQLite prepared again for a changed schema has its new columns from the step.
+    m_columnCount = m_statement.columnCount();
+    return hasRow;
 }
 
 int RowCursor::columnIndex(const char* name) const {

@@ -34,6 +34,19 @@ constexpr ColumnAddition kSspSelectionColumns[] = {
     {"employee_sickness", "calculation_basis", "TEXT NOT NULL DEFAULT 'legacy'"},
 };
 
+// Indexes for reads the cost engine makes once per employee, which otherwise walk the whole table. They
+// are created wherever they are missing, in files already at the current version too: the version stays
+// 6, so every release opens these files as before (an index changes no table and no row).
+struct AddedIndex {
+    const char* name;
+    const char* table;
+    const char* column;
+};
+
+constexpr AddedIndex kAddedIndexes[] = {
+    {"idx_employee_bonuses_record", "employee_bonuses", "employment_record_id"},
+};
+
 QString demoColumnsScript() {
     return QStringLiteral(
         "ALTER TABLE app_settings ADD COLUMN demo_data_installed INTEGER NOT NULL DEFAULT 0;"
@@ -68,6 +81,32 @@ void addMissingColumns(SqliteConnection& connection, std::span<const ColumnAddit
     }
 }
 
+bool hasIndex(SqliteConnection& connection, const char* name) {
+    return !connection
+                .query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                       {QString::fromLatin1(name)})
+                .isEmpty();
+}
+
+// A file of a later release may lack the table or column; it then gets no index.
+bool needsIndex(SqliteConnection& connection, const AddedIndex& index) {
+    return hasColumn(connection, QString::fromLatin1(index.table), QString::fromLatin1(index.column)) &&
+           !hasIndex(connection, index.name);
+}
+
+bool needsAnyIndex(SqliteConnection& connection) {
+    return std::any_of(std::begin(kAddedIndexes), std::end(kAddedIndexes),
+                       [&](const AddedIndex& index) { return needsIndex(connection, index); });
+}
+
+void addMissingIndexes(SqliteConnection& connection) {
+    for (const AddedIndex& index : kAddedIndexes)
+        if (needsIndex(connection, index))
+            connection.executeScript(
+                QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                    .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.column)));
+}
+
 void createSchema(SqliteConnection& connection) {
     connection.executeScript(schema::createTablesScript());
     DatabaseHelper::createSicknessTable(connection);
@@ -95,7 +134,7 @@ void upgradeSchema(SqliteConnection& connection, int fromVersion) {
 void prepareSchema(SqliteConnection& connection) {
     // Has no effect inside a transaction, so it comes first.
     connection.executeScript(QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (connection.userVersion() == kSchemaVersion)
+    if (connection.userVersion() == kSchemaVersion && !needsAnyIndex(connection))
         return;
 
     Transaction transaction(connection, Transaction::Mode::Exclusive);
@@ -106,6 +145,7 @@ void prepareSchema(SqliteConnection& connection) {
         createSchema(connection);
     else if (version < kSchemaVersion)
         upgradeSchema(connection, version);
+    addMissingIndexes(connection);
     connection.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     transaction.commit();
 }

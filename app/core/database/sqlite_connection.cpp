@@ -1,6 +1,7 @@
 #include "core/database/sqlite_connection.h"
 
 #include "core/database/prepared_statement.h"
+#include "core/database/statement_cache.h"
 #include "core/errors.h"
 #include "core/files/private_files.h"
 
@@ -46,6 +47,7 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
 
 void SqliteConnection::close() {
     if (m_db) {
+        statement_cache::clear(m_db);
         if (sqlite3_close(m_db) != SQLITE_OK)
             qWarning() << "sqlite close:" << sqliteError(m_db);
         m_db = nullptr;
@@ -68,10 +70,15 @@ int SqliteConnection::execute(const QString& sql, const QVariantList& params) {
 Rows SqliteConnection::query(const QString& sql, const QVariantList& params) {
     PreparedStatement statement(m_db, sql);
     statement.bind(params);
-    const QStringList names = statement.columnNames();
     Rows rows;
-    while (statement.step())
+    QStringList names;
+    while (statement.step()) {
+        // Read after the first step: a reused statement that SQLite prepared again for a changed schema
+        // has its new columns only from then.
+        if (rows.isEmpty())
+            names = statement.columnNames();
         rows.append(statement.currentRow(names));
+    }
     return rows;
 }
 

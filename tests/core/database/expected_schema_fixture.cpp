@@ -264,6 +264,7 @@ const Lines& expectedIndexes() {
         "idx_project_assignments_project ON project_employee_assignments(project_id)",
         "idx_subcontractor_links_company ON subcontractor_company_links(company_id)",
         "idx_sickness_employee_company ON employee_sickness(employee_id, company_id)",
+        "idx_employee_bonuses_record ON employee_bonuses(employment_record_id)",
     };
     return indexes;
 }

@@ -93,6 +93,20 @@ TEST_F(MigrationTest, FileFromALaterReleaseKeepsItsTablesAndBecomesVersion6) {
     EXPECT_EQ(connection.userVersion(), 6);
 }
 
+// A version 6 file from before the bonus index (a backup, a restore) gains it on open and stays version 6.
+TEST_F(MigrationTest, Version6FileWithoutTheBonusIndexGainsIt) {
+    const SchemaSnapshot newFile = newFileSchema();
+    SqliteConnection connection = SqliteConnection::open(path(QStringLiteral("v6.db")));
+    prepareSchema(connection);
+    connection.executeScript(QStringLiteral("DROP INDEX idx_employee_bonuses_record"));
+    ASSERT_NE(readSchema(connection), newFile);
+
+    prepareSchema(connection);
+
+    EXPECT_EQ(readSchema(connection), newFile);
+    EXPECT_EQ(connection.userVersion(), 6);
+}
+
 TEST_F(MigrationTest, NegativeVersionIsRefusedAndLeftAlone) {
     SqliteConnection connection = SqliteConnection::open(path(QStringLiteral("odd.db")));
     connection.executeScript(
