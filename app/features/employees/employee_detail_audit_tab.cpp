@@ -1,8 +1,8 @@
 #include "features/employees/employee_detail_audit_tab.h"
 
 #include "core/utils/date_time.h"
-#include "features/employees/employee_detail_cards.h"
-#include "features/employees/employee_detail_rows.h"
+#include "shared/controls/card_boxes.h"
+#include "shared/controls/detail_rows.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/status_badge.h"
 #include "shared/theme/app_icons.h"

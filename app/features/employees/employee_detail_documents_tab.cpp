@@ -2,8 +2,8 @@
 
 #include "core/utils/date_time.h"
 #include "features/employees/employee_detail_queries.h"
-#include "features/employees/employee_detail_rows.h"
 #include "shared/controls/card_list.h"
+#include "shared/controls/detail_rows.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/vx_toolbar.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/employees/employee_detail_cards.h"
+#include "shared/controls/card_boxes.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,5 +1,7 @@
 #include "features/employees/employee_detail_queries.h"
 
+#include "shared/controls/owner_notes.h"
+
 #include "core/costing/labour_cost_calculator.h"
 #include "core/database/audit_writer.h"
 #include "core/employment/current_employment.h"
@@ -15,7 +17,6 @@ namespace vexlow::employee_detail_queries {
 using employee_detail::DetailRequest;
 using employee_detail::EmployeeDetail;
 using employee_detail::EmployeeDocument;
-using employee_detail::EmployeeNote;
 using employee_detail::ProjectAssignment;
 
 namespace {
@@ -47,16 +48,6 @@ QList<AuditLogEntry> auditEntries(SqliteConnection& connection, qint64 employeeI
                           {kEmployeeEntity, employeeId}))
         entries.append(AuditLogEntry::fromMap(row));
     return entries;
-}
-
-QList<EmployeeNote> notes(SqliteConnection& connection, qint64 employeeId) {
-    QList<EmployeeNote> result;
-    for (const Row& row : connection.query(
-             QStringLiteral("SELECT note_text, created_at FROM employee_notes WHERE employee_id = ? "
-                            "ORDER BY created_at DESC, id DESC"),
-             {employeeId}))
-        result.append({rows::requireText(row, "note_text"), rows::requireDate(row, "created_at")});
-    return result;
 }
 
 QList<EmployeeDocument> documents(SqliteConnection& connection, qint64 employeeId) {
@@ -121,17 +112,10 @@ std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, c
         detail.bonuses = currentBonusLines(connection, detail.currentRecord->id);
     detail.cost = periodCost(connection, detail, request.costPeriod);
     detail.auditEntries = auditEntries(connection, request.employeeId);
-    detail.notes = notes(connection, request.employeeId);
+    detail.notes = owner_notes::notesOf(connection, NoteOwner::Employee, request.employeeId);
     detail.documents = documents(connection, request.employeeId);
     detail.assignments = assignments(connection, request.employeeId);
     return detail;
-}
-
-void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
-             const QString& text) {
-    connection.execute(QStringLiteral("INSERT INTO employee_notes (employee_id, company_id, note_text, "
-                                      "created_at) VALUES (?, ?, ?, ?)"),
-                       {employeeId, rows::stored(companyId), text, toIsoLocal(QDateTime::currentDateTime())});
 }
 
 void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDocument& document) {

@@ -9,6 +9,7 @@
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
 #include "core/models/stored_codes.h"
+#include "shared/controls/owner_notes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -25,11 +26,6 @@ struct ProjectAssignment {
     std::optional<double> allocatedHours;
     double actualHours = 0;
     std::optional<QString> role;
-};
-
-struct EmployeeNote {
-    QString text;
-    QDateTime createdAt;
 };
 
 struct EmployeeDocument {
@@ -53,7 +49,7 @@ struct EmployeeDetail {
     // without a current record or without company defaults.
     std::optional<LabourCostBreakdown> cost;
     QList<AuditLogEntry> auditEntries; // entity type "employee" only, newest first
-    QList<EmployeeNote> notes;         // newest first, from every company
+    QList<Note> notes;                 // newest first, from every company
     QList<EmployeeDocument> documents; // newest first
     QList<ProjectAssignment> assignments;
 };
@@ -74,9 +70,6 @@ namespace vexlow::employee_detail_queries {
 std::optional<employee_detail::EmployeeDetail>
 loadEmployeeDetail(SqliteConnection& connection, const employee_detail::DetailRequest& request);
 
-// Notes carry no audit row; `companyId` is none when no company is active.
-void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
-             const QString& text);
 // Records a stored copy of an uploaded document with its audit row, both or neither.
 void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDocument& document);
 

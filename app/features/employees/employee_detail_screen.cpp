@@ -6,15 +6,16 @@
 #include "features/employees/employee_detail_cost_tab.h"
 #include "features/employees/employee_detail_documents_tab.h"
 #include "features/employees/employee_detail_employment_tab.h"
-#include "features/employees/employee_detail_notes_tab.h"
 #include "features/employees/employee_detail_personal_tab.h"
 #include "features/employees/employee_detail_projects_tab.h"
 #include "features/employees/sickness_tab.h"
 #include "shared/controls/busy_indicator.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/first_paint.h"
+#include "shared/controls/notes_tab.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/page_header.h"
+#include "shared/controls/stack_pages.h"
 #include "shared/controls/vx_solid_tab_bar.h"
 #include "shared/navigation/page_stack.h"
 #include "shared/theme/app_icons.h"
@@ -167,26 +168,28 @@ void EmployeeDetailScreen::showDetail() {
     {
         // Swapping pages moves the stack's current page; the user's choice is restored below.
         const QSignalBlocker blocker(m_tabBar);
-        replaceTab(Personal, new PersonalTab(detail.employee, m_context.state));
-        replaceTab(Employment,
-                   new EmploymentTab(detail, {[this] { m_actions->addHistoricalRecord(*m_detail); },
-                                              [this](const EmploymentRecord& record) {
-                                                  m_actions->editHistoricalRecord(*m_detail, record);
-                                              },
-                                              [this](const EmploymentRecord& record) {
-                                                  m_actions->deleteHistoricalRecord(record);
-                                              }}));
-        replaceTab(CostSummary, new CostSummaryTab(detail, m_costPeriod, [this](const QString& period) {
-                       chooseCostPeriod(period);
-                   }));
-        replaceTab(Projects, new ProjectsTab(detail.assignments));
-        replaceTab(Notes, new NotesTab(detail.notes,
-                                       [this] { m_actions->addNote(m_employeeId, m_detail->companyId); }));
-        replaceTab(Documents,
-                   new DocumentsTab(
-                       detail.documents, [this] { m_actions->uploadDocument(m_employeeId); },
-                       [this](const EmployeeDocument& document) { m_actions->openDocument(document); }));
-        replaceTab(AuditLog, new AuditLogTab(detail.auditEntries));
+        replaceStackPage(m_tabs, Personal, new PersonalTab(detail.employee, m_context.state));
+        replaceStackPage(m_tabs, Employment,
+                         new EmploymentTab(detail, {[this] { m_actions->addHistoricalRecord(*m_detail); },
+                                                    [this](const EmploymentRecord& record) {
+                                                        m_actions->editHistoricalRecord(*m_detail, record);
+                                                    },
+                                                    [this](const EmploymentRecord& record) {
+                                                        m_actions->deleteHistoricalRecord(record);
+                                                    }}));
+        replaceStackPage(m_tabs, CostSummary,
+                         new CostSummaryTab(detail, m_costPeriod,
+                                            [this](const QString& period) { chooseCostPeriod(period); }));
+        replaceStackPage(m_tabs, Projects, new ProjectsTab(detail.assignments));
+        replaceStackPage(m_tabs, Notes,
+                         new NotesTab(detail.notes, {QStringLiteral("No notes yet"), icons::file(), true},
+                                      [this] { m_actions->addNote(m_employeeId, m_detail->companyId); }));
+        replaceStackPage(
+            m_tabs, Documents,
+            new DocumentsTab(
+                detail.documents, [this] { m_actions->uploadDocument(m_employeeId); },
+                [this](const EmployeeDocument& document) { m_actions->openDocument(document); }));
+        replaceStackPage(m_tabs, AuditLog, new AuditLogTab(detail.auditEntries));
         m_tabs->setCurrentIndex(selected);
     }
     m_selectedTab = selected;
@@ -194,16 +197,6 @@ void EmployeeDetailScreen::showDetail() {
     m_views->setCurrentIndex(DetailView);
     if (focusWasInTabs)
         m_tabBar->focusCurrent();
-}
-
-// The old page may be running the very callback that led here, so it is deleted later.
-void EmployeeDetailScreen::replaceTab(int index, QWidget* tab) {
-    QWidget* old = m_tabs->widget(index);
-    m_tabs->insertWidget(index, tab);
-    m_tabs->removeWidget(old);
-    old->hide();
-    old->setParent(nullptr);
-    old->deleteLater();
 }
 
 void EmployeeDetailScreen::chooseCostPeriod(const QString& period) {

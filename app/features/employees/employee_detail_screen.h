@@ -50,7 +50,6 @@ private:
     QWidget* detailView();
     void showNotFound();
     void showDetail();
-    void replaceTab(int index, QWidget* tab);
     void chooseCostPeriod(const QString& period);
     employee_detail::DetailRequest request() const;
 

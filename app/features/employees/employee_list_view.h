@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPointer>
-#include <QTableView>
+#include "shared/controls/placeholder_table_view.h"
 
 namespace vexlow {
 
@@ -10,7 +9,7 @@ class ColumnShares;
 // The employee table: fixed-height rows, alternately white and grey, the indicator, status and action
 // columns at fixed widths and the rest sharing the width as name 3 : job title 2 : pay rate 2 : cost 2.
 // A click anywhere on a row opens it; so do Enter and Space on the current row (see CardList).
-class EmployeeListView final : public QTableView {
+class EmployeeListView final : public PlaceholderTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeListView)
 
@@ -24,20 +23,11 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
-    // A widget over the rows area, under the header, such as a busy indicator or an empty state. The
-    // view takes it and deletes the one before; null removes it.
-    void setPlaceholder(QWidget* placeholder);
-    QWidget* placeholder() const { return m_placeholder; }
-
 signals:
     void employeeClicked(qint64 employeeId);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     ColumnShares* m_columns;
-    QPointer<QWidget> m_placeholder;
 };
 
 } // namespace vexlow

@@ -1,7 +1,7 @@
 #include "employee_detail_fixture.h"
 
 #include "features/employees/employee_detail_personal_tab.h"
-#include "features/employees/employee_detail_rows.h"
+#include "shared/controls/detail_rows.h"
 #include "shared/controls/masked_field.h"
 
 #include <QLabel>
@@ -11,7 +11,6 @@ namespace vexlow::test {
 namespace {
 
 using employee_detail::ageText;
-using employee_detail::DetailRow;
 using employee_detail::PersonalTab;
 
 class EmployeeDetailPersonalTest : public EmployeeDetailFixture {

@@ -1,8 +1,8 @@
 #include "core/bundle/bundle_service.h"
 #include "core/database/database_helper.h"
-#include "features/employees/employee_detail_rows.h"
 #include "features/employees/employee_detail_screen.h"
 #include "features/shell/app_shell.h"
+#include "shared/controls/detail_rows.h"
 #include "shell_fixture.h"
 
 #include <QFile>
@@ -70,12 +70,11 @@ TEST_F(StoredMarkupTest, ImportedNamesShowAsStoredInTheShellAndOnTheEmployeePage
 
     EmployeeDetailScreen detail(context(), employeeId);
     detail.show();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&detail] { return detail.findChild<employee_detail::DetailRow*>() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&detail] { return detail.findChild<DetailRow*>() != nullptr; }));
     const QString fullName = kFirstName + QLatin1Char(' ') + kLastName;
     expectShownAsStored(detail.findChild<QLabel*>(QStringLiteral("detail-title")), fullName);
-    const employee_detail::DetailRow* fullNameRow = nullptr;
-    for (const auto* row : detail.findChildren<employee_detail::DetailRow*>())
+    const DetailRow* fullNameRow = nullptr;
+    for (const auto* row : detail.findChildren<DetailRow*>())
         if (row->label() == QStringLiteral("Full name"))
             fullNameRow = row;
     ASSERT_NE(fullNameRow, nullptr);

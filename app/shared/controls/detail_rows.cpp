@@ -1,11 +1,11 @@
-#include "features/employees/employee_detail_rows.h"
+#include "shared/controls/detail_rows.h"
 
 #include "shared/controls/plain_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace vexlow::employee_detail {
+namespace vexlow {
 namespace {
 
 QLabel* valueLabel(const QString& text) {
@@ -47,4 +47,4 @@ QString countText(qsizetype count, const QString& singular) {
            (count == 1 ? QString() : QStringLiteral("s"));
 }
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow

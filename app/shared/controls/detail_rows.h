@@ -7,7 +7,7 @@
 
 class QLabel;
 
-namespace vexlow::employee_detail {
+namespace vexlow {
 
 // A label and its value side by side, as the detail tabs list facts.
 class DetailRow final : public QWidget {
@@ -51,4 +51,4 @@ private:
     std::function<QString(const T&)> m_describe;
 };
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow

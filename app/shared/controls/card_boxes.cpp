@@ -1,4 +1,4 @@
-#include "features/employees/employee_detail_cards.h"
+#include "shared/controls/card_boxes.h"
 
 #include "shared/controls/read_only_table.h"
 #include "shared/controls/vx_toolbar.h"
@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace vexlow::employee_detail {
+namespace vexlow {
 namespace {
 
 constexpr int kBorder = 1;
@@ -64,7 +64,8 @@ int wrappedHeight(const QFont& font, const QString& text, int width) {
 void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list) {
     auto* toolbar = new VxToolbar({action});
     toolbar->addStretch();
-    toolbar->addControl(count);
+    if (count)
+        toolbar->addControl(count);
 
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,4 +74,4 @@ void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list)
     layout->addWidget(list, 1);
 }
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow

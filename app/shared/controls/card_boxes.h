@@ -5,7 +5,7 @@
 class QAbstractItemModel;
 class QListView;
 
-namespace vexlow::employee_detail {
+namespace vexlow {
 
 // Draws each row of a list as a flat box with a grey border, optionally on alternating white and
 // light grey, and leaves the box's content to the subclass. Heights follow the list's width, so
@@ -36,10 +36,11 @@ private:
 // rows laid out again whenever the width changes.
 QListView* cardList(QAbstractItemModel* model, CardDelegate* delegate, QListView* view);
 
-// Lays `tab` out as a toolbar with `action` on the left and `count` on the right, above `list`.
+// Lays `tab` out as a toolbar with `action` on the left and `count` (when given) on the right, above
+// `list`.
 void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list);
 
 // Height of `text` wrapped to `width` in `font`.
 int wrappedHeight(const QFont& font, const QString& text, int width);
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow
