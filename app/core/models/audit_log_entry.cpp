@@ -21,4 +21,14 @@ AuditLogEntry AuditLogEntry::fromMap(const Row& row) {
     return entry;
 }
 
+QList<AuditLogEntry> auditTrail(SqliteConnection& connection, const QString& entityType, qint64 entityId) {
+    QList<AuditLogEntry> entries;
+    for (const Row& row :
+         connection.query(QStringLiteral("SELECT * FROM audit_log WHERE entity_type = ? AND entity_id = ? "
+                                         "ORDER BY created_at DESC, id DESC"),
+                          {entityType, entityId}))
+        entries.append(AuditLogEntry::fromMap(row));
+    return entries;
+}
+
 } // namespace vexlow

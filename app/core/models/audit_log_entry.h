@@ -3,6 +3,7 @@
 #include "core/database/sqlite_connection.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -22,5 +23,8 @@ struct AuditLogEntry {
     // must be integers when present. Only the members above are kept.
     static AuditLogEntry fromMap(const Row& row);
 };
+
+// The audit rows of one entity (entity type and id), newest first.
+QList<AuditLogEntry> auditTrail(SqliteConnection& connection, const QString& entityType, qint64 entityId);
 
 } // namespace vexlow

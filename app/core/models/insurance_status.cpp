@@ -6,6 +6,20 @@ namespace {
 constexpr qint64 millisecondsPerDay = 24LL * 60 * 60 * 1000;
 constexpr qint64 expiringSoonDays = 30;
 
+int urgency(InsuranceStatus status) {
+    switch (status) {
+    case InsuranceStatus::none:
+        return 0;
+    case InsuranceStatus::valid:
+        return 1;
+    case InsuranceStatus::expiringSoon:
+        return 2;
+    case InsuranceStatus::expired:
+        break;
+    }
+    return 3;
+}
+
 } // namespace
 
 InsuranceStatus insuranceStatusOf(const std::optional<QDateTime>& expiry, const QDateTime& now) {
@@ -16,6 +30,16 @@ InsuranceStatus insuranceStatusOf(const std::optional<QDateTime>& expiry, const 
     if (daysLeft < 0)
         return InsuranceStatus::expired;
     return daysLeft <= expiringSoonDays ? InsuranceStatus::expiringSoon : InsuranceStatus::valid;
+}
+
+InsuranceStatus worstInsuranceStatus(const QList<std::optional<QDateTime>>& expiries, const QDateTime& now) {
+    InsuranceStatus worst = InsuranceStatus::none;
+    for (const std::optional<QDateTime>& expiry : expiries) {
+        const InsuranceStatus status = insuranceStatusOf(expiry, now);
+        if (urgency(status) > urgency(worst))
+            worst = status;
+    }
+    return worst;
 }
 
 QString insuranceStatusWord(InsuranceStatus status) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,11 @@ enum class InsuranceStatus { none, valid, expiringSoon, expired };
 // dates are midnight, so a cover expiring today stays "expiring soon" all day.
 InsuranceStatus insuranceStatusOf(const std::optional<QDateTime>& expiry,
                                   const QDateTime& now = QDateTime::currentDateTime());
+
+// The most urgent status among several covers, so that one lapsing policy is never hidden by a sound
+// one: expired, then expiring soon, then valid, then none (no cover dated at all).
+InsuranceStatus worstInsuranceStatus(const QList<std::optional<QDateTime>>& expiries,
+                                     const QDateTime& now = QDateTime::currentDateTime());
 
 // The word shown beside a status: "None", "Valid", "Expiring" or "Expired".
 QString insuranceStatusWord(InsuranceStatus status);

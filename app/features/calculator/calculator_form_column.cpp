@@ -3,6 +3,7 @@
 #include "shared/controls/bonus_entry_row.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/vx_checkbox.h"
 #include "shared/controls/vx_currency_field.h"
@@ -70,6 +71,7 @@ QWidget* CalculatorFormColumn::toolbar() {
     m_save = new ToolbarButton(
         QStringLiteral("Save"), [this] { emit saveRequested(); }, icons::save(), true);
     m_save->setObjectName(QStringLiteral("calculator-save"));
+    keyboard_shortcuts::bindButton(m_save, keyboard_shortcuts::save());
     auto* bar = new VxToolbar({reset});
     bar->addStretch();
     bar->addControl(m_save);

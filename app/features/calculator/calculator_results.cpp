@@ -2,6 +2,7 @@
 
 #include "shared/controls/cost_breakdown_table.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/section_header.h"
@@ -72,6 +73,7 @@ QWidget* CalculatorResults::toolbar() {
     m_report = new ToolbarButton(
         QStringLiteral("Generate Report"), [this] { emit reportRequested(); }, icons::document(), true);
     m_report->setObjectName(QStringLiteral("generate-report"));
+    keyboard_shortcuts::bindButton(m_report, keyboard_shortcuts::print());
     auto* bar = new VxToolbar({plainLabel(QStringLiteral("Show results as:")), period});
     bar->addStretch();
     bar->addControl(m_report);

@@ -3,7 +3,7 @@
 #include "core/models/stored_codes.h"
 #include "core/utils/number_format.h"
 #include "features/employees/employee_detail_queries.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/plain_text.h"

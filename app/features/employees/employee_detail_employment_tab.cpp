@@ -5,7 +5,7 @@
 #include "core/utils/number_format.h"
 #include "features/employees/employee_detail_history_table.h"
 #include "features/employees/employee_detail_queries.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/scroll_page.h"

@@ -1,12 +1,11 @@
 #include "features/employees/employee_detail_history_table.h"
 
-#include "core/models/stored_codes.h"
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
+#include "shared/controls/active_badge_delegate.h"
 #include "shared/controls/card_list.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/read_only_table.h"
-#include "shared/controls/status_badge.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -22,7 +21,6 @@ constexpr double kDefaultOvertimeMultiplier = 1.5;
 constexpr int kButtonGap = 6;
 constexpr int kIconSize = 14;
 constexpr int kMostVisibleRows = 10;
-constexpr int kBadgeGap = 6;
 
 QString regularOvertimeText(const EmploymentRecord& record) {
     if (record.regularOvertimeHoursPerWeek <= 0)
@@ -135,30 +133,14 @@ bool HistoryActionsDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vie
     return true;
 }
 
-void PeriodBadgeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
-    if (!isCurrentRow(index))
-        return;
-    StatusBadge badge(codes::kEmployeeActive);
-    const QSize size = badge.sizeHint();
-    badge.resize(size);
-    const int textWidth = option.fontMetrics.horizontalAdvance(index.data().toString());
-    const QPoint at(option.rect.left() + textWidth + 2 * kBadgeGap,
-                    option.rect.center().y() - size.height() / 2);
-    painter->save();
-    painter->translate(at);
-    badge.render(painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter->restore();
-}
-
 QTableView* historyTable(const QList<EmploymentRecord>& history, HistoryActionsDelegate::RowAction edit,
                          HistoryActionsDelegate::RowAction remove) {
     auto* view = new QTableView;
     view->setObjectName(QStringLiteral("history-table"));
     auto* model = new HistoryTableModel(history, view);
     view->setModel(model);
-    view->setItemDelegateForColumn(HistoryTableModel::Period, new PeriodBadgeDelegate(view));
+    view->setItemDelegateForColumn(HistoryTableModel::Period,
+                                   new ActiveBadgeDelegate(HistoryTableModel::IsCurrentRole, view));
     view->setItemDelegateForColumn(HistoryTableModel::Actions, new HistoryActionsDelegate(view));
     setUpReadOnlyTable(view);
     view->setMouseTracking(true);

@@ -55,16 +55,6 @@ public:
                    const QModelIndex& index) override;
 };
 
-// The pay period, followed by an "active" badge on the current version.
-class PeriodBadgeDelegate final : public QStyledItemDelegate {
-    Q_OBJECT
-
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-};
-
 // The table of pay versions with its delegates and column ratios.
 QTableView* historyTable(const QList<EmploymentRecord>& history, HistoryActionsDelegate::RowAction edit,
                          HistoryActionsDelegate::RowAction remove);

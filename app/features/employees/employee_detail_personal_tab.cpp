@@ -1,7 +1,7 @@
 #include "features/employees/employee_detail_personal_tab.h"
 
 #include "core/utils/date_time.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/masked_field.h"
 #include "shared/controls/scroll_page.h"

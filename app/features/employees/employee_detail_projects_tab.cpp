@@ -1,7 +1,7 @@
 #include "features/employees/employee_detail_projects_tab.h"
 
 #include "core/utils/date_time.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/read_only_table.h"
 #include "shared/theme/app_icons.h"

@@ -1,9 +1,6 @@
 #include "features/employees/employee_detail_queries.h"
 
-#include "shared/controls/owner_notes.h"
-
 #include "core/costing/labour_cost_calculator.h"
-#include "core/database/audit_writer.h"
 #include "core/employment/current_employment.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
@@ -16,7 +13,6 @@ namespace vexlow::employee_detail_queries {
 
 using employee_detail::DetailRequest;
 using employee_detail::EmployeeDetail;
-using employee_detail::EmployeeDocument;
 using employee_detail::ProjectAssignment;
 
 namespace {
@@ -38,28 +34,6 @@ QList<EmploymentRecord> historyAt(SqliteConnection& connection, qint64 employeeI
              {employeeId, companyId}))
         history.append(EmploymentRecord::fromMap(row));
     return history;
-}
-
-QList<AuditLogEntry> auditEntries(SqliteConnection& connection, qint64 employeeId) {
-    QList<AuditLogEntry> entries;
-    for (const Row& row :
-         connection.query(QStringLiteral("SELECT * FROM audit_log WHERE entity_type = ? AND entity_id = ? "
-                                         "ORDER BY created_at DESC, id DESC"),
-                          {kEmployeeEntity, employeeId}))
-        entries.append(AuditLogEntry::fromMap(row));
-    return entries;
-}
-
-QList<EmployeeDocument> documents(SqliteConnection& connection, qint64 employeeId) {
-    QList<EmployeeDocument> result;
-    for (const Row& row :
-         connection.query(QStringLiteral("SELECT * FROM employee_documents WHERE employee_id = ? "
-                                         "ORDER BY uploaded_at DESC, id DESC"),
-                          {employeeId}))
-        result.append({rows::requireText(row, "document_name"), rows::requireText(row, "document_type"),
-                       rows::optionalText(row, "file_path").value_or(QString()),
-                       rows::readBool(row, "is_sensitive"), rows::requireDate(row, "uploaded_at")});
-    return result;
 }
 
 QList<ProjectAssignment> assignments(SqliteConnection& connection, qint64 employeeId) {
@@ -111,24 +85,11 @@ std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, c
     if (detail.currentRecord)
         detail.bonuses = currentBonusLines(connection, detail.currentRecord->id);
     detail.cost = periodCost(connection, detail, request.costPeriod);
-    detail.auditEntries = auditEntries(connection, request.employeeId);
+    detail.auditEntries = auditTrail(connection, kEmployeeEntity, request.employeeId);
     detail.notes = owner_notes::notesOf(connection, NoteOwner::Employee, request.employeeId);
-    detail.documents = documents(connection, request.employeeId);
+    detail.documents = document_records::listFor(connection, DocumentOwner::Employee, request.employeeId);
     detail.assignments = assignments(connection, request.employeeId);
     return detail;
-}
-
-void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDocument& document) {
-    Transaction transaction(connection, Transaction::Mode::Immediate);
-    connection.execute(
-        QStringLiteral(
-            "INSERT INTO employee_documents (employee_id, document_name, document_type, file_path, "
-            "file_size, is_sensitive, uploaded_at) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-        {employeeId, document.originalName, document.type, document.path, document.size,
-         toIsoLocal(QDateTime::currentDateTime())});
-    writeAudit(connection, {QStringLiteral("document_uploaded"), kEmployeeEntity, employeeId, std::nullopt,
-                            QStringLiteral("Document uploaded: ") + document.originalName});
-    transaction.commit();
 }
 
 } // namespace vexlow::employee_detail_queries

@@ -2,7 +2,7 @@
 
 #include "core/costing/labour_cost_breakdown.h"
 #include "core/database/sqlite_connection.h"
-#include "core/files/document_store.h"
+#include "core/files/document_records.h"
 #include "core/models/audit_log_entry.h"
 #include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
@@ -28,14 +28,6 @@ struct ProjectAssignment {
     std::optional<QString> role;
 };
 
-struct EmployeeDocument {
-    QString name;
-    QString type;
-    QString filePath;
-    bool isSensitive = false;
-    QDateTime uploadedAt;
-};
-
 // Everything the detail screen shows about one employee, seen from the active company. Without an
 // active company there is no current record, history, defaults or cost.
 struct EmployeeDetail {
@@ -50,7 +42,7 @@ struct EmployeeDetail {
     std::optional<LabourCostBreakdown> cost;
     QList<AuditLogEntry> auditEntries; // entity type "employee" only, newest first
     QList<Note> notes;                 // newest first, from every company
-    QList<EmployeeDocument> documents; // newest first
+    QList<DocumentRecord> documents;   // newest first
     QList<ProjectAssignment> assignments;
 };
 
@@ -69,8 +61,5 @@ namespace vexlow::employee_detail_queries {
 // None when there is no such employee.
 std::optional<employee_detail::EmployeeDetail>
 loadEmployeeDetail(SqliteConnection& connection, const employee_detail::DetailRequest& request);
-
-// Records a stored copy of an uploaded document with its audit row, both or neither.
-void addDocument(SqliteConnection& connection, qint64 employeeId, const StoredDocument& document);
 
 } // namespace vexlow::employee_detail_queries

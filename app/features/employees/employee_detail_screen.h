@@ -10,13 +10,9 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
-class QPushButton;
-class QStackedWidget;
-
 namespace vexlow {
 
-class VxSolidTabBar;
+class TabbedDetailPage;
 
 // Everything known about one employee, seen from the active company, as a full-window page: personal
 // details, employment and pay history, cost, projects, notes, documents, sickness and the audit trail.
@@ -33,7 +29,7 @@ public:
     ~EmployeeDetailScreen() override;
 
     qint64 employeeId() const { return m_employeeId; }
-    int selectedTab() const { return m_selectedTab; }
+    int selectedTab() const;
     void selectTab(int index);
     const QString& costPeriod() const { return m_costPeriod; }
     void setFilePicker(employee_detail::EmployeeDetailActions::FilePicker picker);
@@ -46,9 +42,6 @@ signals:
     void editRequested(qint64 employeeId);
 
 private:
-    QWidget* titleBar();
-    QWidget* detailView();
-    void showNotFound();
     void showDetail();
     void chooseCostPeriod(const QString& period);
     employee_detail::DetailRequest request() const;
@@ -57,13 +50,8 @@ private:
     qint64 m_employeeId;
     std::optional<employee_detail::EmployeeDetail> m_detail;
     QString m_costPeriod = codes::kPeriodMonthly;
-    int m_selectedTab = Personal;
     std::unique_ptr<employee_detail::EmployeeDetailActions> m_actions;
-    QLabel* m_title = nullptr;
-    QPushButton* m_edit;
-    QStackedWidget* m_views;
-    VxSolidTabBar* m_tabBar = nullptr;
-    QStackedWidget* m_tabs = nullptr;
+    TabbedDetailPage* m_page;
 };
 
 } // namespace vexlow

@@ -1,7 +1,7 @@
 #include "features/employees/employee_list_delegates.h"
 
 #include "features/employees/employee_list_model.h"
-#include "shared/controls/stamp_delegates.h"
+#include "shared/controls/widget_stamp_delegate.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 

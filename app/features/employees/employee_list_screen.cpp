@@ -7,12 +7,14 @@
 #include "features/employees/employee_list_queries.h"
 #include "features/employees/employee_list_view.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
 
 #include <QDebug>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,6 +90,7 @@ QWidget* EmployeeListScreen::buildActionToolbar() {
     auto* add = new ToolbarButton(
         QStringLiteral("Add Employee"), [this] { emit addEmployeeRequested(); }, icons::personAdd(), true);
     add->setObjectName(QStringLiteral("add-employee"));
+    keyboard_shortcuts::bindButton(add, keyboard_shortcuts::addNew());
     auto* toolbar = new VxToolbar({add});
     toolbar->addStretch();
     return toolbar;
@@ -100,6 +103,7 @@ QWidget* EmployeeListScreen::buildFilterToolbar() {
 
     auto* search = new VxTextField(QString(), QStringLiteral("Search name or job title..."));
     search->setObjectName(QStringLiteral("employee-search"));
+    keyboard_shortcuts::bindFocus(search->lineEdit(), keyboard_shortcuts::search());
     search->setFieldWidth(kSearchWidth);
     connect(search, &VxTextField::edited, this, [this](const QString& text) {
         m_filter->setSearchText(text);

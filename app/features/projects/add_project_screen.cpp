@@ -8,6 +8,7 @@
 #include "shared/controls/busy_button.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/page_header.h"
 #include "shared/controls/panels.h"
@@ -179,6 +180,7 @@ QWidget* AddProjectScreen::bottomBar() {
     m_save->setObjectName(QStringLiteral("form-save"));
     AppTheme::setButtonKind(m_save, AppTheme::ButtonKind::Filled);
     connect(m_save, &QPushButton::clicked, this, &AddProjectScreen::save);
+    keyboard_shortcuts::bindButton(m_save, keyboard_shortcuts::save());
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(12, 8, 12, 8);

@@ -9,12 +9,10 @@
 #include <QWidget>
 #include <memory>
 
-class QStackedWidget;
-
 namespace vexlow {
 
 class ProjectDetailActions;
-class VxSolidTabBar;
+class TabbedDetailPage;
 
 // One project as a full-window page: its details, the labour assigned to it with what it costs against
 // the quote, and its notes. The project is the one it was opened with; the labour and notes are read again
@@ -31,8 +29,8 @@ public:
     ~ProjectDetailScreen() override;
 
     const Project& project() const { return m_project; }
-    bool isLoading() const { return m_loading; }
-    int selectedTab() const { return m_selectedTab; }
+    bool isLoading() const;
+    int selectedTab() const;
     void selectTab(int index);
 
     void reload();
@@ -42,18 +40,12 @@ signals:
     void editRequested(const vexlow::Project& project);
 
 private:
-    QWidget* titleBar();
-    QWidget* tabsView();
     void showLoaded(const ProjectLabourReportData& labour, const QList<Note>& notes);
 
     AppContext m_context;
     Project m_project;
     std::unique_ptr<ProjectDetailActions> m_actions;
-    bool m_loading = true;
-    int m_selectedTab = Details;
-    QStackedWidget* m_body;
-    VxSolidTabBar* m_tabBar = nullptr;
-    QStackedWidget* m_tabs = nullptr;
+    TabbedDetailPage* m_page;
 };
 
 } // namespace vexlow

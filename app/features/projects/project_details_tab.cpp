@@ -2,7 +2,7 @@
 
 #include "core/utils/date_time.h"
 #include "core/utils/number_format.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/field_group.h"
 
 #include <QVBoxLayout>

@@ -22,6 +22,13 @@ void ProjectListModel::setProjects(QList<Project> projects) {
     endResetModel();
 }
 
+std::optional<Project> ProjectListModel::projectWithId(qint64 id) const {
+    for (const Project& project : m_projects)
+        if (project.id == id)
+            return project;
+    return std::nullopt;
+}
+
 int ProjectListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_projects.size());
 }
@@ -38,6 +45,8 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
         static const QIcon folder(icons::tinted(icons::folder(), kIconSize, QColor(AppTheme::kBrandBlue)));
         return folder;
     }
+    if (role == ProjectIdRole)
+        return project.id ? QVariant(*project.id) : QVariant();
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

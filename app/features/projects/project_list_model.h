@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <optional>
 
 namespace vexlow {
 
@@ -23,10 +24,14 @@ public:
         ColumnCount
     };
 
+    enum Role { ProjectIdRole = Qt::UserRole };
+
     explicit ProjectListModel(QObject* parent = nullptr);
 
     void setProjects(QList<Project> projects);
     const Project& projectAt(int row) const { return m_projects.at(row); }
+    // The loaded project with `id`; none when it is not in the list.
+    std::optional<Project> projectWithId(qint64 id) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

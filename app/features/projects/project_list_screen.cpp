@@ -8,6 +8,7 @@
 #include "features/projects/project_queries.h"
 #include "shared/controls/busy_indicator.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
@@ -16,6 +17,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,8 +39,9 @@ ProjectListScreen::ProjectListScreen(const AppContext& context, QWidget* parent)
     m_view->setModel(m_filter);
     m_view->setPlaceholder(busyIndicator(QStringLiteral("projects-busy")));
     layout->addWidget(m_view, 1);
-    connect(m_view, &ProjectListView::rowOpened, this, [this](int row) {
-        emit projectOpened(m_model->projectAt(m_filter->mapToSource(m_filter->index(row, 0)).row()));
+    connect(m_view, &ListTableView::rowOpened, this, [this](qint64 id) {
+        if (const std::optional<Project> project = m_model->projectWithId(id))
+            emit projectOpened(*project);
     });
 }
 
@@ -46,9 +49,11 @@ QWidget* ProjectListScreen::buildToolbar() {
     m_newProject = new ToolbarButton(
         QStringLiteral("New Project"), [this] { emit newProjectRequested(); }, icons::folder(), true);
     m_newProject->setObjectName(QStringLiteral("new-project"));
+    keyboard_shortcuts::bindButton(m_newProject, keyboard_shortcuts::addNew());
 
     m_search = new VxTextField(QString(), QStringLiteral("Search project or client..."));
     m_search->setObjectName(QStringLiteral("project-search"));
+    keyboard_shortcuts::bindFocus(m_search->lineEdit(), keyboard_shortcuts::search());
     m_search->setFieldWidth(kSearchWidth);
     connect(m_search, &VxTextField::edited, this, [this](const QString& text) {
         m_filter->setSearchText(text);

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "shared/controls/placeholder_table_view.h"
+#include "shared/controls/list_table_view.h"
 
 namespace vexlow {
 
-class ColumnShares;
-
-// The project table: fixed-height rows, alternately white and grey; project and client share the width
-// 3 : 2, the folder icon, status, reference and "View" columns are fixed. A click on a row or its "View"
-// opens it; so do Enter and Space on the current row (see CardList).
-class ProjectListView final : public PlaceholderTableView {
+// The project table: project and client share the width 3 : 2 beside the fixed folder icon, status,
+// reference and action columns.
+class ProjectListView final : public ListTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProjectListView)
 
@@ -18,18 +15,8 @@ public:
     static constexpr int kStatusWidth = 100;
     static constexpr int kReferenceWidth = 90;
     static constexpr int kActionWidth = 64;
-    static constexpr int kRowHeight = 28;
 
     explicit ProjectListView(QWidget* parent = nullptr);
-
-    void setModel(QAbstractItemModel* model) override;
-
-signals:
-    // A row of the view's model.
-    void rowOpened(int row);
-
-private:
-    ColumnShares* m_columns;
 };
 
 } // namespace vexlow

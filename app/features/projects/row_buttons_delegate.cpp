@@ -1,6 +1,6 @@
 #include "features/projects/row_buttons_delegate.h"
 
-#include "shared/controls/stamp_delegates.h"
+#include "shared/controls/widget_stamp_delegate.h"
 
 #include <QPainter>
 

@@ -4,10 +4,11 @@
 #include "shared/charts/chart_style.h"
 #include "shared/charts/cost_pie.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 namespace vexlow {
 namespace {
@@ -55,18 +56,48 @@ QWidget* sideTable(const VizEmpEntry& shown, const QList<CostSlice>& slices) {
     return table;
 }
 
+// The pie with its table beside it when the panel is wide enough for both, under it otherwise, so that
+// the amounts are never cut off at the panel's edge.
+class PieWithTable final : public QWidget {
+public:
+    PieWithTable(QWidget* pie, QWidget* table) : m_pie(pie), m_table(table) {
+        m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(kGap);
+        m_layout->addWidget(pie, 0, Qt::AlignTop | Qt::AlignLeft);
+        m_layout->addWidget(table, 0, Qt::AlignTop | Qt::AlignLeft);
+        m_layout->addStretch(1);
+        m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    }
+
+    // As narrow as the wider of the two, stacked: the panel never has to scroll sideways for them.
+    QSize minimumSizeHint() const override {
+        const QSize pie = m_pie->sizeHint();
+        const QSize table = m_table->sizeHint();
+        return {std::max(pie.width(), table.width()), pie.height() + kGap + table.height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const int sideBySide = m_pie->sizeHint().width() + kGap + m_table->sizeHint().width();
+        const auto direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction)
+            m_layout->setDirection(direction);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    static constexpr int kGap = 24;
+    QWidget* m_pie;
+    QWidget* m_table;
+    QBoxLayout* m_layout;
+};
+
 } // namespace
 
 QWidget* costBreakdownPie(const VizEmpEntry& shown) {
     const QList<CostSlice> slices = chart_cost_entries::breakdownSlices(shown);
-    auto* panel = new QWidget;
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(24);
-    row->addWidget(costPie(slices), 0, Qt::AlignTop);
-    row->addWidget(sideTable(shown, slices), 0, Qt::AlignTop);
-    row->addStretch(1);
-    return panel;
+    return new PieWithTable(costPie(slices), sideTable(shown, slices));
 }
 
 } // namespace vexlow

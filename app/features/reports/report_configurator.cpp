@@ -4,6 +4,7 @@
 #include "core/state/app_state.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/scroll_page.h"
 #include "shared/controls/vx_date_field.h"
@@ -99,6 +100,7 @@ QWidget* ReportConfigurator::buildToolbar() {
     auto* generate = new ToolbarButton(
         kGenerateLabel, [this] { emit generateRequested(m_reportId, config()); }, icons::document(), true);
     generate->setObjectName(QStringLiteral("generate-pdf"));
+    keyboard_shortcuts::bindButton(generate, keyboard_shortcuts::print());
     m_generate = generate;
     auto* toolbar = new VxToolbar({generate});
     toolbar->addStretch();

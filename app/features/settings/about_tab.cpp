@@ -8,6 +8,7 @@
 #include "platform/platform_services.h"
 #include "shared/controls/confirm_delete_dialog.h"
 #include "shared/controls/field_group.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
@@ -68,6 +69,13 @@ bool demoDataPresent(SqliteConnection& connection) {
     }
 }
 
+QWidget* shortcutsGroup() {
+    QList<QWidget*> rows;
+    for (const keyboard_shortcuts::Entry& entry : keyboard_shortcuts::entries())
+        rows.append(textRow(entry.keys, QStringLiteral("shortcut"), entry.action));
+    return new FieldGroup(QStringLiteral("Keyboard shortcuts"), rows);
+}
+
 } // namespace
 
 AboutTab::AboutTab(const AppContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
@@ -92,6 +100,7 @@ AboutTab::AboutTab(const AppContext& context, QWidget* parent) : QWidget(parent)
                                 QStringLiteral("Proprietary software. © Orvane. All rights reserved.")),
                         textRow(QStringLiteral("Data"), QStringLiteral("data"),
                                 QStringLiteral("All data stored locally on this device only"))}),
+        shortcutsGroup(),
     };
     if (demoDataPresent(m_context.database()))
         sections.append(demoDataGroup());

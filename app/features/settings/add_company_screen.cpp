@@ -4,6 +4,7 @@
 #include "features/settings/logo_field.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/page_header.h"
 #include "shared/controls/panels.h"
@@ -111,6 +112,7 @@ QWidget* AddCompanyScreen::buildButtonBar() {
     cancel->setObjectName(QStringLiteral("company-cancel"));
     connect(cancel, &QPushButton::clicked, this, [this] { PageStack::close(this); });
     m_save = new QPushButton(m_company ? QStringLiteral("Save Changes") : QStringLiteral("Create Company"));
+    keyboard_shortcuts::bindButton(m_save, keyboard_shortcuts::save());
     m_save->setObjectName(QStringLiteral("company-save"));
     AppTheme::setButtonKind(m_save, AppTheme::ButtonKind::Filled);
     connect(m_save, &QPushButton::clicked, this, &AddCompanyScreen::save);

@@ -6,6 +6,7 @@
 #include "features/settings/company_row_delegate.h"
 #include "shared/controls/card_list.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/read_only_table.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/navigation/page_stack.h"
@@ -22,6 +23,7 @@ CompaniesTab::CompaniesTab(const AppContext& context, QWidget* parent)
       m_stack(new QStackedLayout) {
     const auto addCompany = [this] { openCompanyPage(std::nullopt); };
     auto* add = new ToolbarButton(QStringLiteral("Add Company"), addCompany, icons::addBusiness(), true);
+    keyboard_shortcuts::bindButton(add, keyboard_shortcuts::addNew());
     add->setObjectName(QStringLiteral("companies-add"));
     auto* toolbar = new VxToolbar({add});
     toolbar->addStretch();

@@ -3,6 +3,7 @@
 #include "core/state/app_state.h"
 #include "features/settings/settings_column.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
@@ -126,18 +127,20 @@ QWidget* DefaultsTab::buildToolbar() {
         auto* control = new ToolbarButton(label, std::move(action), icon, primary);
         control->setObjectName(m_texts.objectPrefix + name);
         toolbar->addControl(control);
+        return control;
     };
     if (m_editing) {
         button(
             QStringLiteral("Cancel"), QStringLiteral("-cancel"), [this] { cancel(); }, m_texts.cancelIcon,
             false);
-        button(
+        QPushButton* saveButton = button(
             m_texts.saveLabel, QStringLiteral("-save"),
             [this] {
                 if (validateEditors())
                     save();
             },
             icons::save(), true);
+        keyboard_shortcuts::bindButton(saveButton, keyboard_shortcuts::save());
     } else {
         button(
             m_texts.editLabel, QStringLiteral("-edit"), [this] { setEditing(true); }, icons::edit(), true);

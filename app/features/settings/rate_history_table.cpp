@@ -2,11 +2,10 @@
 
 #include "core/utils/date_time.h"
 #include "features/settings/settings_form.h"
+#include "shared/controls/active_badge_delegate.h"
 #include "shared/controls/read_only_table.h"
-#include "shared/controls/status_badge.h"
 
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 
 namespace vexlow {
 namespace {
@@ -14,26 +13,6 @@ namespace {
 enum Column { EffectiveDate, NiThreshold, NiRate, PensionMin, ColumnCount };
 
 constexpr int kRowHeight = 24;
-constexpr int kBadgeGap = 8;
-constexpr int kTextPadding = 12; // the cell's own margins around its text
-
-// Paints the date and, on the version in force, the "active" badge after it.
-class ActiveBadgeDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        if (index.row() != 0 || index.column() != EffectiveDate)
-            return;
-        const int textWidth = option.fontMetrics.horizontalAdvance(index.data().toString());
-        paintStatusBadge(painter,
-                         QPoint(option.rect.left() + kTextPadding + textWidth + kBadgeGap,
-                                option.rect.top() + (option.rect.height() - statusBadgeHeight()) / 2),
-                         QStringLiteral("active"));
-    }
-};
 
 } // namespace
 
@@ -49,6 +28,8 @@ int RateHistoryModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RateHistoryModel::data(const QModelIndex& index, int role) const {
+    if (role == IsInForceRole && index.isValid())
+        return index.row() == 0;
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     const CompanyDefaults& version = m_versions.at(index.row());
@@ -78,7 +59,7 @@ RateHistoryTable::RateHistoryTable(const QList<CompanyDefaults>& versions, QWidg
     : QTableView(parent) {
     setObjectName(QStringLiteral("rate-history"));
     setModel(new RateHistoryModel(versions, this));
-    setItemDelegate(new ActiveBadgeDelegate(this));
+    setItemDelegateForColumn(EffectiveDate, new ActiveBadgeDelegate(RateHistoryModel::IsInForceRole, this));
     setUpReadOnlyTable(this);
     new ColumnShares(this, {1, 1, 1, 1});
     verticalHeader()->setDefaultSectionSize(kRowHeight);

@@ -14,6 +14,9 @@ class RateHistoryModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // True on the version in force, which carries the "active" badge.
+    static constexpr int IsInForceRole = Qt::UserRole;
+
     explicit RateHistoryModel(QList<CompanyDefaults> versions, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -6,12 +6,14 @@
 #include "features/shell/navigation_entries.h"
 #include "features/shell/sidebar.h"
 #include "features/shell/title_bar.h"
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/status_bar.h"
 #include "shared/navigation/page_stack.h"
 #include "shared/theme/app_theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vexlow {
@@ -53,7 +55,21 @@ AppShell::AppShell(const AppContext& context, int initialIndex, QWidget* parent)
     connect(m_sidebar, &Sidebar::settingsChosen, this, [this] { openSettings(SettingsTab::AppSettings); });
     connect(&m_context.state, &AppState::changed, this, &AppShell::refresh);
     connect(&m_context.state, &AppState::navigationRequested, this, &AppShell::handleNavigationRequest);
+    addSidebarShortcuts();
     refresh();
+}
+
+// Ctrl+1 ... the indexed entries in sidebar order, then the settings entry below them.
+void AppShell::addSidebarShortcuts() {
+    for (int index = 0; index <= kIndexedEntryCount; ++index) {
+        auto* shortcut = new QShortcut(keyboard_shortcuts::sidebarEntry(index), this);
+        connect(shortcut, &QShortcut::activated, this, [this, index] {
+            if (index == kIndexedEntryCount)
+                openSettings(SettingsTab::AppSettings);
+            else
+                selectIndex(index);
+        });
+    }
 }
 
 void AppShell::selectIndex(int index) {

@@ -28,6 +28,7 @@ public:
     void selectIndex(int index);
 
 private:
+    void addSidebarShortcuts();
     void handleNavigationRequest(int index);
     void refresh();
     void showScreenIfStale();

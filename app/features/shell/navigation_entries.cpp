@@ -5,6 +5,7 @@
 #include "features/projects/project_pages.h"
 #include "features/reports/reports_pages.h"
 #include "features/shell/screen_placeholder.h"
+#include "features/subcontractors/subcontractor_pages.h"
 #include "shared/theme/app_icons.h"
 
 namespace vexlow {
@@ -13,7 +14,7 @@ const QList<NavItem>& navigationEntries() {
     static const QList<NavItem> entries{
         {icons::dashboard, QStringLiteral("Dashboard"), 0, nullptr},
         {icons::people, QStringLiteral("Employees"), 1, employee_pages::createScreen},
-        {icons::engineering, QStringLiteral("Subcontractors"), 2, nullptr},
+        {icons::engineering, QStringLiteral("Subcontractors"), 2, subcontractor_pages::createScreen},
         {icons::projects, QStringLiteral("Projects"), 3, project_pages::createScreen},
         {icons::calculator, QStringLiteral("Quick Calculator"), 4, calculator_pages::createScreen},
         {icons::document, QStringLiteral("Reports"), 5, reports_pages::createScreen},

@@ -1,5 +1,6 @@
 #include "shared/charts/bar_chart.h"
 
+#include "core/utils/number_format.h"
 #include "shared/charts/chart_tooltip.h"
 
 #include <QBarCategoryAxis>
@@ -9,10 +10,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace vexlow {
@@ -93,23 +98,12 @@ BarChart::BarChart(BarChartSetup setup, QWidget* parent)
     if (!(m_setup.scaleMax > 0))
         m_setup.scaleMax = 1;
     applyChartLook(m_chart);
-    m_series = barSeries(m_setup);
-    m_chart->addSeries(m_series);
-    m_categories = categoryAxis(m_setup);
-    m_values = valueAxis(m_setup);
-    m_chart->addAxis(m_categories, Qt::AlignBottom);
-    m_chart->addAxis(m_values, Qt::AlignLeft);
-    m_series->attachAxis(m_categories);
-    m_series->attachAxis(m_values);
 
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setFixedHeight(m_setup.height);
-    const int barCount = std::max<int>(1, static_cast<int>(m_setup.categories.size()));
     if (m_setup.fixedWidth > 0)
         m_view->setFixedWidth(m_setup.fixedWidth);
-    else
-        m_view->setMinimumWidth(kAxisRoom + barCount * m_setup.minSlotWidth);
 
     m_scroll->setObjectName(QStringLiteral("bar-chart-scroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -120,19 +114,90 @@ BarChart::BarChart(BarChartSetup setup, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (m_setup.categories.size() > kBarsPerPage)
+        layout->addWidget(pager());
     layout->addWidget(m_scroll);
 
     connect(m_chart, &QChart::plotAreaChanged, this, &BarChart::keepBarWidth);
+    showBars();
+}
+
+int BarChart::pageSize() const {
+    return static_cast<int>(std::min<qsizetype>(kBarsPerPage, m_setup.categories.size() - m_pageStart));
+}
+
+void BarChart::showPage(int firstCategory) {
+    const int total = static_cast<int>(m_setup.categories.size());
+    const int lastPageStart = std::max(0, (total - 1) / kBarsPerPage * kBarsPerPage);
+    m_pageStart = std::clamp(firstCategory / kBarsPerPage * kBarsPerPage, 0, lastPageStart);
+    showBars();
+}
+
+QWidget* BarChart::pager() {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("bar-chart-pager"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pageLabel = new QLabel;
+    m_pageLabel->setFont(chartFont());
+    m_previous = new QPushButton(QStringLiteral("Previous"));
+    m_next = new QPushButton(QStringLiteral("Next"));
+    connect(m_previous, &QAbstractButton::clicked, this, [this] { showPage(m_pageStart - kBarsPerPage); });
+    connect(m_next, &QAbstractButton::clicked, this, [this] { showPage(m_pageStart + kBarsPerPage); });
+    layout->addStretch(1);
+    layout->addWidget(m_pageLabel);
+    layout->addWidget(m_previous);
+    layout->addWidget(m_next);
+    return row;
+}
+
+// Puts the page's bars and axes in the chart, in place of the previous page's.
+void BarChart::showBars() {
+    if (m_series) {
+        m_chart->removeSeries(m_series);
+        delete m_series;
+    }
+    for (QAbstractAxis* axis : m_chart->axes()) {
+        m_chart->removeAxis(axis);
+        delete axis;
+    }
+    const int count = pageSize();
+    BarChartSetup page = m_setup;
+    page.categories = m_setup.categories.mid(m_pageStart, count);
+    for (BarPart& part : page.parts)
+        part.values = part.values.mid(m_pageStart, count);
+
+    m_series = barSeries(page);
+    m_chart->addSeries(m_series);
+    m_categories = categoryAxis(page);
+    m_values = valueAxis(page);
+    m_chart->addAxis(m_categories, Qt::AlignBottom);
+    m_chart->addAxis(m_values, Qt::AlignLeft);
+    m_series->attachAxis(m_categories);
+    m_series->attachAxis(m_values);
+    if (m_setup.fixedWidth <= 0)
+        m_view->setMinimumWidth(kAxisRoom + std::max(1, count) * m_setup.minSlotWidth);
+
     const QList<QBarSet*> sets = m_series->barSets();
     for (int part = 0; part < sets.size(); ++part) {
         connect(sets[part], &QBarSet::hovered, this, [this, part](bool status, int index) {
-            const QString text = status ? tooltipText(part, index) : QString();
+            const QString text = status ? tooltipText(part, m_pageStart + index) : QString();
             if (text.isEmpty())
                 m_tooltip->hide();
             else
                 m_tooltip->showAt(QCursor::pos(), text);
         });
     }
+    if (m_pageLabel) {
+        m_pageLabel->setText(QStringLiteral("%1–%2 of %3")
+                                 .arg(groupedNumber(m_pageStart + 1, 0),
+                                      groupedNumber(m_pageStart + count, 0),
+                                      groupedNumber(static_cast<double>(m_setup.categories.size()), 0)));
+        m_previous->setEnabled(m_pageStart > 0);
+        m_next->setEnabled(m_pageStart + count < m_setup.categories.size());
+    }
+    m_scroll->horizontalScrollBar()->setValue(0);
+    keepBarWidth(m_chart->plotArea());
 }
 
 QString BarChart::tooltipText(int part, int category) const {
@@ -173,7 +238,7 @@ QList<double> BarChart::partValues(int part) const {
 // The series sizes its bars as a share of each category's width; that share is worked out again whenever
 // the plot area changes so that a bar stays as wide in pixels as asked.
 void BarChart::keepBarWidth(const QRectF& plotArea) {
-    const qsizetype barCount = std::max<qsizetype>(1, m_setup.categories.size());
+    const int barCount = std::max(1, pageSize());
     const double slotWidth = plotArea.width() / static_cast<double>(barCount);
     if (slotWidth <= 0)
         return;

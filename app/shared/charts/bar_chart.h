@@ -9,6 +9,8 @@
 #include <functional>
 
 class QAbstractBarSeries;
+class QAbstractButton;
+class QLabel;
 class QBarCategoryAxis;
 class QCategoryAxis;
 class QChart;
@@ -52,11 +54,15 @@ QList<double> axisTicks(double max, bool wholeNumbers);
 
 // A bar chart of fixed-width bars on the charts' common look: a value axis on the left, the category labels
 // below (cut with an ellipsis when too wide), grid lines, no frame. Bars keep their width in pixels when
-// the panel widens, and the chart scrolls sideways rather than squeezing bars that do not fit.
+// the panel widens, and the chart scrolls sideways rather than squeezing bars that do not fit. A chart of
+// more than kBarsPerPage bars draws them a page at a time, with buttons to page through: the charting
+// library lays out every bar it holds, which for thousands of bars takes seconds.
 class BarChart final : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kBarsPerPage = 200;
+
     explicit BarChart(BarChartSetup setup, QWidget* parent = nullptr);
 
     QChart* chart() const { return m_chart; }
@@ -72,8 +78,14 @@ public:
     double axisMax() const;
     QStringList partLabels() const;
     QList<double> partValues(int part) const;
+    // The first category of the page on show, and how many the page holds.
+    int pageStart() const { return m_pageStart; }
+    int pageSize() const;
+    void showPage(int firstCategory);
 
 private:
+    QWidget* pager();
+    void showBars();
     void keepBarWidth(const QRectF& plotArea);
 
     BarChartSetup m_setup;
@@ -84,6 +96,10 @@ private:
     QBarCategoryAxis* m_categories = nullptr;
     QCategoryAxis* m_values = nullptr;
     ChartTooltip* m_tooltip;
+    int m_pageStart = 0;
+    QLabel* m_pageLabel = nullptr;
+    QAbstractButton* m_previous = nullptr;
+    QAbstractButton* m_next = nullptr;
 };
 
 } // namespace vexlow

@@ -44,6 +44,7 @@ BonusEntryRow::BonusEntryRow(const BonusEntry& entry, Density density, QWidget* 
     // The close glyph is white for dark bars; here it stands on the form's white.
     remove->setIcon(QIcon(icons::tinted(icons::close(), kRemoveIconSize, QColor(AppTheme::kSecondaryText))));
     remove->setToolTip(QStringLiteral("Remove"));
+    remove->setAccessibleName(remove->toolTip());
 
     connect(type, &VxDropdown::valueChosen, this, [this](const QVariant& value) {
         m_entry.bonusType = value.toString();

@@ -4,8 +4,8 @@
 #include "core/utils/date_time.h"
 #include "shared/app_context.h"
 #include "shared/controls/add_note_dialog.h"
-#include "shared/controls/card_boxes.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/card_delegate.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/plain_text.h"
@@ -58,19 +58,23 @@ protected:
     }
 };
 
-QWidget* notesList(const QList<Note>& notes, const NotesTab::Look& look) {
+QWidget* notesOrEmptyState(const QList<Note>& notes, const NotesTab::Look& look) {
     if (notes.isEmpty()) {
         auto* empty = new EmptyState(look.emptyMessage, look.emptyIcon);
         empty->setObjectName(QStringLiteral("notes-empty"));
         return empty;
     }
+    return notesList(notes);
+}
+
+} // namespace
+
+QListView* notesList(const QList<Note>& notes) {
     auto* view = new QListView;
     view->setObjectName(QStringLiteral("notes-list"));
     return cardList(new NotesModel(notes, [](const Note& note) { return note.text; }), new NoteDelegate(view),
                     view);
 }
-
-} // namespace
 
 NotesTab::NotesTab(const QList<Note>& notes, const Look& look, std::function<void()> addNote, QWidget* parent)
     : QWidget(parent) {
@@ -81,7 +85,7 @@ NotesTab::NotesTab(const QList<Note>& notes, const Look& look, std::function<voi
         count = plainLabel(countText(notes.size(), QStringLiteral("note")));
         count->setObjectName(QStringLiteral("notes-count"));
     }
-    layOutListTab(this, add, count, notesList(notes, look));
+    layOutListTab(this, add, count, notesOrEmptyState(notes, look));
 }
 
 bool addNoteFromDialog(QWidget* host, const AppContext& context, NoteOwner owner, qint64 ownerId,

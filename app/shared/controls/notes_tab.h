@@ -8,9 +8,14 @@
 #include <functional>
 #include <optional>
 
+class QListView;
+
 namespace vexlow {
 
 struct AppContext;
+
+// The notes in the order given, each a box with its time (small, grey) above the text.
+QListView* notesList(const QList<Note>& notes);
 
 // A detail screen's notes: the "Add Note" button, optionally the count at the right, and the notes newest
 // first, each a box with its time (small, grey) above the text; an empty state without notes.

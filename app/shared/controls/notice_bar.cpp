@@ -35,6 +35,7 @@ NoticeBar::NoticeBar(QWidget* window)
     m_close->setObjectName(QStringLiteral("notice-close"));
     m_close->setIcon(icons::close());
     m_close->setToolTip(QStringLiteral("Close"));
+    m_close->setAccessibleName(m_close->toolTip());
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &NoticeBar::dismiss);
     connect(m_close, &QToolButton::clicked, this, &NoticeBar::dismiss);

@@ -47,7 +47,7 @@ void addNote(SqliteConnection& connection, NoteOwner owner, qint64 ownerId, std:
         connection.execute(QStringLiteral("INSERT INTO ") + notes.table + QStringLiteral(" (") +
                                notes.ownerColumn +
                                QStringLiteral(", company_id, note_text, created_at) VALUES (?, ?, ?, ?)"),
-                           {ownerId, companyId ? QVariant(*companyId) : QVariant(), text, now});
+                           {ownerId, rows::stored(companyId), text, now});
         return;
     }
     connection.execute(QStringLiteral("INSERT INTO ") + notes.table + QStringLiteral(" (") +

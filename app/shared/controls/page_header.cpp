@@ -1,5 +1,6 @@
 #include "shared/controls/page_header.h"
 
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -48,6 +49,8 @@ QAbstractButton* PageHeader::addBackButton() {
         back = button;
     }
     connect(back, &QAbstractButton::clicked, this, &PageHeader::backRequested);
+    back->setAccessibleName(QStringLiteral("Back"));
+    keyboard_shortcuts::bindButton(back, keyboard_shortcuts::back());
     m_layout->insertWidget(0, back);
     QMargins margins = m_layout->contentsMargins();
     margins.setLeft(kBackInset);

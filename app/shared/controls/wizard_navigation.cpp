@@ -1,5 +1,6 @@
 #include "shared/controls/wizard_navigation.h"
 
+#include "shared/controls/keyboard_shortcuts.h"
 #include "shared/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -29,6 +30,8 @@ WizardNavigation::WizardNavigation(int stepCount, const QString& saveLabel, QWid
     connect(m_back, &QPushButton::clicked, this, &WizardNavigation::backRequested);
     connect(m_next, &QPushButton::clicked, this, &WizardNavigation::nextRequested);
     connect(m_save, &QPushButton::clicked, this, &WizardNavigation::saveRequested);
+    keyboard_shortcuts::bindButton(m_save, keyboard_shortcuts::save());
+    keyboard_shortcuts::bindButton(m_cancel, keyboard_shortcuts::back());
 
     auto* row = new QHBoxLayout;
     row->setSpacing(6);

@@ -162,6 +162,21 @@ QIcon graduationCap() {
 QIcon medical() {
     return resourceIcon("medical");
 }
+QIcon noteAdd() {
+    return resourceIcon("note_add");
+}
+QIcon checkCircleOutline() {
+    return resourceIcon("check_circle_outline");
+}
+QIcon removeCircleOutline() {
+    return resourceIcon("remove_circle_outline");
+}
+QIcon warningOutline() {
+    return resourceIcon("warning_outline");
+}
+QIcon cancelOutline() {
+    return resourceIcon("cancel_outline");
+}
 
 QPixmap logo(int size) {
     return QPixmap(QStringLiteral(":/vexlow/images/vexlow-logo.png"))

@@ -63,6 +63,11 @@ QIcon folderSpecial();
 QIcon healthAndSafety();
 QIcon graduationCap();
 QIcon medical();
+QIcon noteAdd();
+QIcon checkCircleOutline();
+QIcon removeCircleOutline();
+QIcon warningOutline();
+QIcon cancelOutline();
 
 // The application logo, in full colour.
 QPixmap logo(int size);

@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "core/files/document_store.h"
 #include "core/files/file_store.h"
-#include "features/employees/employee_detail_documents_tab.h"
+#include "shared/controls/documents_tab.h"
 
 #include <QAbstractItemView>
 #include <QFile>
@@ -14,8 +14,6 @@
 
 namespace vexlow::test {
 namespace {
-
-using employee_detail::DocumentDelegate;
 
 TEST(EmployeeDetailDocumentStoreTest, TypeFollowsTheExtensionInAnyCase) {
     const std::pair<const char*, const char*> cases[] = {

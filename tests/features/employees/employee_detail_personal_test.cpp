@@ -1,7 +1,7 @@
 #include "employee_detail_fixture.h"
 
 #include "features/employees/employee_detail_personal_tab.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/masked_field.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "core/database/database_helper.h"
 #include "features/employees/employee_detail_screen.h"
 #include "features/shell/app_shell.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shell_fixture.h"
 
 #include <QFile>

@@ -57,6 +57,11 @@ const NamedIcon kIcons[] = {
     {"barChart", icons::barChart},
     {"graduationCap", icons::graduationCap},
     {"medical", icons::medical},
+    {"noteAdd", icons::noteAdd},
+    {"checkCircleOutline", icons::checkCircleOutline},
+    {"removeCircleOutline", icons::removeCircleOutline},
+    {"warningOutline", icons::warningOutline},
+    {"cancelOutline", icons::cancelOutline},
 };
 
 int opaquePixels(const QImage& image) {

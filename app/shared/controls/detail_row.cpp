@@ -1,4 +1,4 @@
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 
 #include "shared/controls/plain_text.h"
 

@@ -1,4 +1,4 @@
-#include "shared/controls/card_boxes.h"
+#include "shared/controls/card_delegate.h"
 
 #include "shared/controls/read_only_table.h"
 #include "shared/controls/vx_toolbar.h"

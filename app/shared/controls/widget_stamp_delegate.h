@@ -8,7 +8,8 @@
 
 namespace vexlow {
 
-// The cell's background (white, alternate grey or selected) without its text.
+// A cell's background (white, alternate grey or selected) without its text, for delegates that draw
+// their own content.
 void paintCellBackground(QPainter* painter, QStyleOptionViewItem option);
 
 // Draws a control in every cell of a column without creating one widget per row: a single hidden

@@ -1,8 +1,8 @@
-#include "features/employees/employee_detail_audit_tab.h"
+#include "shared/controls/audit_tab.h"
 
 #include "core/utils/date_time.h"
-#include "shared/controls/card_boxes.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/card_delegate.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/status_badge.h"
 #include "shared/theme/app_icons.h"
@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace vexlow::employee_detail {
+namespace vexlow {
 namespace {
 
 using AuditModel = ValueListModel<AuditLogEntry>;
@@ -37,7 +37,7 @@ const AuditLogEntry& entryAt(const QModelIndex& index) {
 // One entry: the time, the action's badge, and its detail lines in a column.
 class AuditDelegate final : public CardDelegate {
 public:
-    explicit AuditDelegate(QListView* view) : CardDelegate(view, true) {}
+    AuditDelegate(QListView* view, BareAuditEntry bare) : CardDelegate(view, true), m_bare(bare) {}
 
 protected:
     void paintContent(QPainter* painter, const QRect& content, const QModelIndex& index) const override {
@@ -56,7 +56,7 @@ protected:
 
         const int left = content.left() + kTimeWidth + badge.width() + kGap;
         int top = content.top();
-        const QStringList lines = auditDetailLines(entry);
+        const QStringList lines = auditDetailLines(entry, m_bare);
         for (int line = 0; line < lines.size(); ++line) {
             const QFont font = lineFont(line, entry);
             const int height = wrappedHeight(font, lines[line], content.right() - left);
@@ -73,16 +73,19 @@ protected:
         const int badgeWidth = StatusBadge(entry.action).sizeHint().width();
         const int textWidth = qMax(1, contentWidth - kTimeWidth - badgeWidth - kGap);
         int height = 0;
-        const QStringList lines = auditDetailLines(entry);
+        const QStringList lines = auditDetailLines(entry, m_bare);
         for (int line = 0; line < lines.size(); ++line)
             height += wrappedHeight(lineFont(line, entry), lines[line], textWidth) + kLineGap;
         return qMax(height, QFontMetrics(timeFont()).height());
     }
+
+private:
+    BareAuditEntry m_bare;
 };
 
 } // namespace
 
-QStringList auditDetailLines(const AuditLogEntry& entry) {
+QStringList auditDetailLines(const AuditLogEntry& entry, BareAuditEntry bare) {
     QStringList lines;
     if (entry.fieldName && !entry.fieldName->isEmpty())
         lines.append(*entry.fieldName);
@@ -90,10 +93,13 @@ QStringList auditDetailLines(const AuditLogEntry& entry) {
         lines.append(*entry.oldValue + QStringLiteral(" → ") + *entry.newValue);
     if (entry.notes && !entry.notes->isEmpty())
         lines.append(*entry.notes);
+    if (lines.isEmpty() && bare == BareAuditEntry::RepeatAction)
+        lines.append(entry.action);
     return lines;
 }
 
-AuditLogTab::AuditLogTab(const QList<AuditLogEntry>& entries, QWidget* parent) : QWidget(parent) {
+AuditLogTab::AuditLogTab(const QList<AuditLogEntry>& entries, BareAuditEntry bare, QWidget* parent)
+    : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (entries.isEmpty()) {
@@ -104,7 +110,7 @@ AuditLogTab::AuditLogTab(const QList<AuditLogEntry>& entries, QWidget* parent) :
     view->setObjectName(QStringLiteral("audit-list"));
     layout->addWidget(
         cardList(new AuditModel(entries, [](const AuditLogEntry& entry) { return entry.action; }),
-                 new AuditDelegate(view), view));
+                 new AuditDelegate(view, bare), view));
 }
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow

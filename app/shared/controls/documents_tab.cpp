@@ -1,9 +1,8 @@
-#include "features/employees/employee_detail_documents_tab.h"
+#include "shared/controls/documents_tab.h"
 
 #include "core/utils/date_time.h"
-#include "features/employees/employee_detail_queries.h"
 #include "shared/controls/card_list.h"
-#include "shared/controls/detail_rows.h"
+#include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/vx_toolbar.h"
@@ -15,10 +14,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace vexlow::employee_detail {
+namespace vexlow {
 namespace {
 
-using DocumentsModel = ValueListModel<EmployeeDocument>;
+using DocumentsModel = ValueListModel<DocumentRecord>;
 
 constexpr int kFileIconSize = 24;
 constexpr int kLockIconSize = 14;
@@ -33,11 +32,11 @@ QFont detailFont() {
     return AppTheme::uiFont(10);
 }
 
-const EmployeeDocument& documentAt(const QModelIndex& index) {
+const DocumentRecord& documentAt(const QModelIndex& index) {
     return static_cast<const DocumentsModel*>(index.model())->at(index.row());
 }
 
-QString detailLine(const EmployeeDocument& document) {
+QString detailLine(const DocumentRecord& document) {
     return document.type + QStringLiteral("  •  ") + formatDisplayDate(document.uploadedAt.date());
 }
 
@@ -46,13 +45,14 @@ QRect openArea(const QRect& content) {
     return {content.right() - kOpenWidth + 1, content.top(), kOpenWidth, content.height()};
 }
 
-QWidget* documentsList(const QList<EmployeeDocument>& documents, DocumentDelegate::OpenAction open) {
-    if (documents.isEmpty())
-        return new EmptyState(QStringLiteral("No documents uploaded"), icons::folder());
+} // namespace
+
+QListView* documentList(const QList<DocumentRecord>& documents, DocumentDelegate::OpenAction open,
+                        bool showSensitivity) {
     auto* view = new QListView;
     view->setObjectName(QStringLiteral("documents-list"));
-    cardList(new DocumentsModel(documents, [](const EmployeeDocument& document) { return document.name; }),
-             new DocumentDelegate(view), view);
+    cardList(new DocumentsModel(documents, [](const DocumentRecord& document) { return document.name; }),
+             new DocumentDelegate(view, showSensitivity), view);
     auto* cards = new CardList(view, [](const QRect& cell, const QModelIndex& /*index*/) {
         return QList<QRect>{DocumentDelegate::openButtonRect(cell)};
     });
@@ -63,22 +63,21 @@ QWidget* documentsList(const QList<EmployeeDocument>& documents, DocumentDelegat
     return view;
 }
 
-} // namespace
-
-DocumentDelegate::DocumentDelegate(QListView* view) : CardDelegate(view, true) {}
+DocumentDelegate::DocumentDelegate(QListView* view, bool showSensitivity)
+    : CardDelegate(view, true), m_showSensitivity(showSensitivity) {}
 
 QRect DocumentDelegate::openButtonRect(const QRect& rowRect) {
     return openArea(contentRect(rowRect));
 }
 
 void DocumentDelegate::paintContent(QPainter* painter, const QRect& content, const QModelIndex& index) const {
-    const EmployeeDocument& document = documentAt(index);
+    const DocumentRecord& document = documentAt(index);
     const QRect icon(content.left(), content.center().y() - kFileIconSize / 2, kFileIconSize, kFileIconSize);
     painter->drawPixmap(icon, icons::tinted(icons::file(), kFileIconSize, QColor(AppTheme::kBrandBlue)));
 
     const QRect open = openArea(content);
     int textRight = open.left() - kGap;
-    if (document.isSensitive) {
+    if (m_showSensitivity && document.isSensitive) {
         const QRect lock(textRight - kLockIconSize, content.center().y() - kLockIconSize / 2, kLockIconSize,
                          kLockIconSize);
         painter->drawPixmap(lock, icons::tinted(icons::lock(), kLockIconSize, QColor(AppTheme::kAmber)));
@@ -103,7 +102,7 @@ int DocumentDelegate::contentHeight(const QModelIndex& /*index*/, int /*contentW
     return qMax(kFileIconSize, QFontMetrics(nameFont()).height() + QFontMetrics(detailFont()).height());
 }
 
-DocumentsTab::DocumentsTab(const QList<EmployeeDocument>& documents, std::function<void()> upload,
+DocumentsTab::DocumentsTab(const QList<DocumentRecord>& documents, std::function<void()> upload,
                            DocumentDelegate::OpenAction open, QWidget* parent)
     : QWidget(parent) {
     auto* add =
@@ -111,7 +110,11 @@ DocumentsTab::DocumentsTab(const QList<EmployeeDocument>& documents, std::functi
     add->setObjectName(QStringLiteral("upload-document"));
     auto* count = plainLabel(countText(documents.size(), QStringLiteral("document")));
     count->setObjectName(QStringLiteral("documents-count"));
-    layOutListTab(this, add, count, documentsList(documents, std::move(open)));
+    QWidget* list =
+        documents.isEmpty()
+            ? static_cast<QWidget*>(new EmptyState(QStringLiteral("No documents uploaded"), icons::folder()))
+            : documentList(documents, std::move(open), true);
+    layOutListTab(this, add, count, list);
 }
 
-} // namespace vexlow::employee_detail
+} // namespace vexlow

@@ -1,9 +1,10 @@
-#include "shared/controls/stamp_delegates.h"
+#include "shared/controls/widget_stamp_delegate.h"
 
 #include "shared/controls/status_badge.h"
 #include "shared/theme/app_theme.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPushButton>
 

@@ -1,0 +1,26 @@
+#include "features/subcontractors/subcontractor_list_filter.h"
+
+#include "features/subcontractors/subcontractor_list_model.h"
+
+namespace vexlow {
+
+SubcontractorListFilter::SubcontractorListFilter(SubcontractorListModel* rows, QObject* parent)
+    : QSortFilterProxyModel(parent), m_rows(rows) {
+    setSourceModel(rows);
+}
+
+void SubcontractorListFilter::setSearchText(const QString& text) {
+    m_searchText = text;
+    m_loweredSearch = text.toLower();
+    invalidateFilter();
+}
+
+bool SubcontractorListFilter::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
+    if (m_loweredSearch.isEmpty())
+        return true;
+    const SubcontractorListRow& row = m_rows->rowAt(sourceRow);
+    return row.displayName().toLower().contains(m_loweredSearch) ||
+           row.trade.value_or(QString()).toLower().contains(m_loweredSearch);
+}
+
+} // namespace vexlow
