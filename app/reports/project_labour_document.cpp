@@ -49,20 +49,23 @@ void drawEmployees(PdfDocument& document, const ProjectLabourReportData& data) {
                     {QStringLiteral("Role"), 2.5},
                     {QStringLiteral("Hours"), 1, Qt::AlignRight},
                     {QStringLiteral("Pay rate"), 2},
-                    {QStringLiteral("Cost"), 1.6, Qt::AlignRight}},
+                    {QStringLiteral("Cost"), 1.6, Qt::AlignRight},
+                    {QStringLiteral("True cost"), 1.6, Qt::AlignRight}},
                    PdfTable::Style{});
     double hours = 0;
     for (const ProjectEmployeeLabour& employee : data.employees) {
         hours += employee.actualHours;
-        table.addRow(QStringList{
-            employee.name(), orMissing(employee.roleOnProject), shortestDecimal(employee.actualHours),
-            money(employee.payRate) + QStringLiteral(" / ") + employee.payType, money(employee.cost())});
+        table.addRow(QStringList{employee.name(), orMissing(employee.roleOnProject),
+                                 shortestDecimal(employee.actualHours),
+                                 money(employee.payRate) + QStringLiteral(" / ") + employee.payType,
+                                 money(employee.cost()), money(employee.trueCost())});
     }
     table.addRow(QList<PdfCell>{{QStringLiteral("TOTAL"), true},
                                 {},
                                 {shortestDecimal(hours), true},
                                 {},
-                                {money(data.employeeTotal), true}},
+                                {money(data.employeeTotal), true},
+                                {money(data.employeeTrueTotal), true}},
                  PdfRowFill::LightGrey);
     table.finish();
 }
@@ -105,22 +108,25 @@ QString varianceText(double variance) {
 
 void drawSummary(PdfDocument& document, const ProjectLabourReportData& data) {
     using pdf_elements::keyValue;
-    // The band, its five lines and the note under them stay together on one page.
-    constexpr qreal kLinesAndNote = 5 * 18 + 40;
+    // The band, its seven lines and the note under them stay together on one page.
+    constexpr qreal kLinesAndNote = 7 * 18 + 40;
     document.ensureSpace(pdf_elements::sectionTitleHeight(document) + kLinesAndNote);
     pdf_elements::sectionTitle(document, QStringLiteral("Summary"));
     keyValue(document, QStringLiteral("Employee labour"), money(data.employeeTotal));
     keyValue(document, QStringLiteral("Subcontractor labour"), money(data.subcontractorTotal));
     keyValue(document, QStringLiteral("Total labour cost"), money(data.totalLabourCost()));
+    keyValue(document, QStringLiteral("Total at true cost"), money(data.totalTrueLabourCost()));
     if (const std::optional<double> variance = data.variance()) {
         keyValue(document, QStringLiteral("Quoted labour cost"), money(*data.project.quotedLabourCost));
         keyValue(document, QStringLiteral("Variance"), varianceText(*variance));
+        keyValue(document, QStringLiteral("Variance at true cost"), varianceText(*data.trueVariance()));
     }
     pdf_elements::gap(document, 6);
     pdf_elements::paragraph(
         document,
         QStringLiteral("Employee cost is the actual hours at the hourly base pay of the current employment "
-                       "record (a salary or day rate as its hourly equivalent). "
+                       "record (a salary or day rate as its hourly equivalent); true cost adds employer NI, "
+                       "pension, holiday, bonuses and overheads, spread over the contracted hours. "
                        "Subcontractor labour is the actual cost recorded; variance is the quoted labour "
                        "cost less the total."),
         8);

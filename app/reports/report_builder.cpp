@@ -40,8 +40,8 @@ std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int re
     case 2: {
         if (!companyId || !config.projectId)
             return std::nullopt;
-        std::optional<ProjectLabourReportData> data =
-            projectLabourReportData(connection, *companyId, *config.projectId, config.from, config.to);
+        std::optional<ProjectLabourReportData> data = projectLabourReportData(
+            connection, *companyId, *config.projectId, context.defaults, config.from, config.to);
         if (!data)
             return std::nullopt;
         return [letterhead, data = std::move(*data)] {

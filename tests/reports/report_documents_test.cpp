@@ -500,7 +500,11 @@ TEST(ReportDocumentsTest, ProjectReportSaysWhenASectionIsEmptyAndWhenUnderQuote)
                          "£1,200.00",
                          "Total labour cost",
                          "£1,200.00",
+                         "Total at true cost",
+                         "£1,200.00",
                          "Variance",
+                         "£3,800.00 (under quote)",
+                         "Variance at true cost",
                          "£3,800.00 (under quote)"});
     EXPECT_FALSE(text.contains(QStringLiteral("Report period")));
 }

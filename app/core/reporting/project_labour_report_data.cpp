@@ -1,12 +1,15 @@
 #include "core/reporting/project_labour_report_data.h"
 
 #include "core/costing/employment_cost_inputs.h"
+#include "core/employment/current_employment.h"
 
 #include "core/database/row_cursor.h"
 #include "core/models/row_reader.h"
 
 namespace vexlow {
 namespace {
+
+constexpr double kWeeksPerYear = 52;
 
 struct Period {
     std::optional<QDate> from;
@@ -35,38 +38,63 @@ QList<Labour> overlapping(RowCursor& cursor, const Period& period, Read read) {
     return result;
 }
 
+// What the true cost of an assignment needs besides the row itself.
+struct CostedBy {
+    qint64 recordId = 0;
+    std::optional<QDate> dateOfBirth;
+};
+
 QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64 projectId,
-                                            const Period& period) {
-    RowCursor cursor(connection,
-                     QStringLiteral("SELECT a.id AS assignment_id, a.employee_id, e.first_name, e.last_name, "
-                                    "a.role_on_project, a.actual_hours, a.assigned_from, a.assigned_to, "
-                                    "r.pay_rate, r.pay_type, r.pay_period, r.contracted_hours_per_week "
-                                    "FROM project_employee_assignments a "
-                                    "JOIN employees e ON e.id = a.employee_id "
-                                    // The newest current record, should several be marked current.
-                                    "JOIN employment_records r ON r.id = (SELECT c.id FROM "
-                                    "employment_records c WHERE c.employee_id = a.employee_id AND "
-                                    "c.company_id = a.company_id AND c.is_current = 1 "
-                                    "ORDER BY c.effective_date DESC, c.id DESC LIMIT 1) "
-                                    "WHERE a.project_id = ? ORDER BY e.last_name, e.first_name, a.id"),
-                     {projectId});
-    return overlapping<ProjectEmployeeLabour>(
-        cursor, period, [](const RowCursor& row, ProjectEmployeeLabour& labour) {
-            labour.assignmentId = rows::requireInteger(row, "assignment_id");
-            labour.employeeId = rows::requireInteger(row, "employee_id");
-            labour.firstName = rows::requireText(row, "first_name");
-            labour.lastName = rows::requireText(row, "last_name");
-            labour.roleOnProject = rows::optionalText(row, "role_on_project");
-            labour.actualHours = rows::optionalNumber(row, "actual_hours").value_or(0);
-            labour.payRate = rows::optionalNumber(row, "pay_rate").value_or(0);
-            labour.payType = rows::optionalText(row, "pay_type").value_or(QString());
-            EmploymentRecord terms;
-            terms.payRate = labour.payRate;
-            terms.payType = labour.payType;
-            terms.payPeriod = rows::optionalText(row, "pay_period").value_or(QString());
-            terms.contractedHoursPerWeek = rows::optionalNumber(row, "contracted_hours_per_week").value_or(0);
-            labour.hourlyRate = hourlyBasePay(terms);
-        });
+                                            const Period& period,
+                                            const std::optional<CompanyDefaults>& defaults) {
+    QList<CostedBy> costedBy;
+    QList<ProjectEmployeeLabour> result;
+    {
+        RowCursor cursor(
+            connection,
+            QStringLiteral("SELECT a.id AS assignment_id, a.employee_id, e.first_name, e.last_name, "
+                           "e.date_of_birth, a.role_on_project, a.allocated_hours, a.actual_hours, "
+                           "a.overtime_hours, a.assigned_from, a.assigned_to, r.id AS record_id "
+                           "FROM project_employee_assignments a "
+                           "JOIN employees e ON e.id = a.employee_id "
+                           // The newest current record, should several be marked current.
+                           "JOIN employment_records r ON r.id = (SELECT c.id FROM "
+                           "employment_records c WHERE c.employee_id = a.employee_id AND "
+                           "c.company_id = a.company_id AND c.is_current = 1 "
+                           "ORDER BY c.effective_date DESC, c.id DESC LIMIT 1) "
+                           "WHERE a.project_id = ? ORDER BY e.last_name, e.first_name, a.id"),
+            {projectId});
+        result = overlapping<ProjectEmployeeLabour>(
+            cursor, period, [&costedBy](const RowCursor& row, ProjectEmployeeLabour& labour) {
+                labour.assignmentId = rows::requireInteger(row, "assignment_id");
+                labour.employeeId = rows::requireInteger(row, "employee_id");
+                labour.firstName = rows::requireText(row, "first_name");
+                labour.lastName = rows::requireText(row, "last_name");
+                labour.roleOnProject = rows::optionalText(row, "role_on_project");
+                labour.allocatedHours = rows::optionalNumber(row, "allocated_hours");
+                labour.actualHours = rows::optionalNumber(row, "actual_hours").value_or(0);
+                labour.overtimeHours = rows::optionalNumber(row, "overtime_hours").value_or(0);
+                const std::optional<QDateTime> born = rows::optionalDate(row, "date_of_birth");
+                costedBy.append({rows::requireInteger(row, "record_id"),
+                                 born ? std::optional<QDate>(born->date()) : std::nullopt});
+            });
+    }
+    // The records are read once the cursor over the assignments is finished.
+    const QDate today = QDate::currentDate();
+    for (qsizetype index = 0; index < result.size(); ++index) {
+        ProjectEmployeeLabour& labour = result[index];
+        const Rows found = connection.query(QStringLiteral("SELECT * FROM employment_records WHERE id = ?"),
+                                            {costedBy.at(index).recordId});
+        const EmploymentRecord record = EmploymentRecord::fromMap(found.first());
+        labour.payRate = record.payRate;
+        labour.payType = record.payType;
+        labour.hourlyRate = hourlyBasePay(record);
+        if (defaults)
+            labour.trueHourlyCost =
+                trueHourlyCost(record, *defaults, currentBonusLines(connection, record.id),
+                               costedBy.at(index).dateOfBirth, today);
+    }
+    return result;
 }
 
 QString subcontractorName(const rows::Source& row) {
@@ -105,6 +133,20 @@ QList<ProjectSubcontractorLabour> subcontractorLabour(SqliteConnection& connecti
 
 } // namespace
 
+double trueHourlyCost(const EmploymentRecord& record, const CompanyDefaults& defaults,
+                      const QList<BonusLine>& bonusLines, const std::optional<QDate>& dateOfBirth,
+                      const QDate& today) {
+    const double hoursPerYear = record.contractedHoursPerWeek * kWeeksPerYear;
+    if (hoursPerYear <= 0)
+        return 0;
+    Employee employee;
+    if (dateOfBirth)
+        employee.dateOfBirth = QDateTime(*dateOfBirth, QTime(0, 0));
+    const LabourCostInputs inputs =
+        employmentCostInputs(record, defaults, bonusLines, ageReliefs(employee, record, today));
+    return LabourCostCalculator::calculate(inputs).totalCost() / hoursPerYear;
+}
+
 QString ProjectEmployeeLabour::name() const {
     return firstName + QLatin1Char(' ') + lastName;
 }
@@ -115,8 +157,15 @@ std::optional<double> ProjectLabourReportData::variance() const {
     return *project.quotedLabourCost - totalLabourCost();
 }
 
+std::optional<double> ProjectLabourReportData::trueVariance() const {
+    if (!project.quotedLabourCost)
+        return std::nullopt;
+    return *project.quotedLabourCost - totalTrueLabourCost();
+}
+
 std::optional<ProjectLabourReportData> projectLabourReportData(SqliteConnection& connection, qint64 companyId,
                                                                qint64 projectId,
+                                                               const std::optional<CompanyDefaults>& defaults,
                                                                const std::optional<QDate>& from,
                                                                const std::optional<QDate>& to) {
     const Rows found = connection.query(
@@ -128,10 +177,12 @@ std::optional<ProjectLabourReportData> projectLabourReportData(SqliteConnection&
     data.from = from;
     data.to = to;
     const Period period{from, to};
-    data.employees = employeeLabour(connection, projectId, period);
+    data.employees = employeeLabour(connection, projectId, period, defaults);
     data.subcontractors = subcontractorLabour(connection, projectId, period);
-    for (const ProjectEmployeeLabour& row : data.employees)
+    for (const ProjectEmployeeLabour& row : data.employees) {
         data.employeeTotal += row.cost();
+        data.employeeTrueTotal += row.trueCost();
+    }
     for (const ProjectSubcontractorLabour& row : data.subcontractors) {
         data.subcontractorTotal += row.actualCost;
         data.agreedTotal += row.agreedAmount.value_or(0);

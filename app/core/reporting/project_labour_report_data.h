@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
+#include "core/models/bonus_line.h"
+#include "core/models/company_defaults.h"
+#include "core/models/employment_record.h"
 #include "core/models/project.h"
 
 #include <QDate>
@@ -13,24 +16,36 @@ namespace vexlow {
 
 // An employee assigned to the project: the actual hours at the base pay of an hour of the employee's
 // current record at the assignment's company (a salary or day rate is turned into its hourly equivalent,
-// never multiplied by the hours as it stands).
+// never multiplied by the hours as it stands), and the same hours at the true cost of an hour.
 struct ProjectEmployeeLabour {
     qint64 assignmentId = 0;
     qint64 employeeId = 0;
     QString firstName;
     QString lastName;
     std::optional<QString> roleOnProject;
-    double actualHours = 0; // 0 when not recorded
+    std::optional<double> allocatedHours;
+    double actualHours = 0;   // 0 when not recorded
+    double overtimeHours = 0; // 0 when not recorded
     double payRate = 0;
     QString payType;
     double hourlyRate = 0; // the pay rate as the base pay of an hour, whatever the pay type
+    // The record's annual true cost (employer NI, pension, holiday, overheads, bonuses) per contracted
+    // hour; 0 without company defaults or contracted hours.
+    double trueHourlyCost = 0;
     std::optional<QDateTime> assignedFrom;
     std::optional<QDateTime> assignedTo;
 
     // "First Last".
     QString name() const;
     double cost() const { return actualHours * hourlyRate; }
+    double trueCost() const { return actualHours * trueHourlyCost; }
 };
+
+// The true cost of an hour of the record: its annual total cost under `defaults` spread over the
+// contracted hours of a year; 0 when it has no contracted hours.
+double trueHourlyCost(const EmploymentRecord& record, const CompanyDefaults& defaults,
+                      const QList<BonusLine>& bonusLines, const std::optional<QDate>& dateOfBirth,
+                      const QDate& today);
 
 // A subcontractor assigned to the project, with a current link to the assignment's company.
 struct ProjectSubcontractorLabour {
@@ -52,19 +67,24 @@ struct ProjectLabourReportData {
     QList<ProjectEmployeeLabour> employees;
     QList<ProjectSubcontractorLabour> subcontractors;
     double employeeTotal = 0;
+    double employeeTrueTotal = 0;  // the employees' hours at their true cost
     double subcontractorTotal = 0; // of the actual costs
     double agreedTotal = 0;        // of the agreed amounts that are set
 
     double totalLabourCost() const { return employeeTotal + subcontractorTotal; }
+    double totalTrueLabourCost() const { return employeeTrueTotal + subcontractorTotal; }
     // The quoted labour cost less the total; none when the project has no quoted labour cost.
     std::optional<double> variance() const;
+    std::optional<double> trueVariance() const;
 };
 
 // The project's labour at the company; none when there is no such project or it belongs to another
 // company. With a period (either end may be open) only assignments whose from..to dates overlap it count;
-// an assignment without an end date runs on.
+// an assignment without an end date runs on. True costs are worked out under `defaults` (the company's in
+// force), with ages taken today; without defaults they are 0.
 std::optional<ProjectLabourReportData>
 projectLabourReportData(SqliteConnection& connection, qint64 companyId, qint64 projectId,
+                        const std::optional<CompanyDefaults>& defaults,
                         const std::optional<QDate>& from = std::nullopt,
                         const std::optional<QDate>& to = std::nullopt);
 

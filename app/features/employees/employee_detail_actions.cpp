@@ -5,8 +5,8 @@
 #include "core/utils/date_time.h"
 #include "features/employees/employee_detail_queries.h"
 #include "features/employees/historical_record_dialog.h"
-#include "shared/controls/add_note_dialog.h"
 #include "shared/controls/confirm_delete_dialog.h"
+#include "shared/controls/notes_tab.h"
 #include "shared/controls/notice_bar.h"
 
 namespace vexlow::employee_detail {
@@ -77,16 +77,8 @@ void EmployeeDetailActions::deleteHistoricalRecord(const EmploymentRecord& recor
 }
 
 void EmployeeDetailActions::addNote(qint64 employeeId, std::optional<qint64> companyId) {
-    const std::optional<QString> text = showAddNoteDialog(m_host);
-    if (!text || text->isEmpty())
-        return;
-    try {
-        employee_detail_queries::addNote(m_context.database(), employeeId, companyId, *text);
-    } catch (const std::exception& error) {
-        notify(QStringLiteral("Error saving: ") + errorMessage(error));
-        return;
-    }
-    m_reload();
+    if (addNoteFromDialog(m_host, m_context, NoteOwner::Employee, employeeId, companyId))
+        m_reload();
 }
 
 void EmployeeDetailActions::uploadDocument(qint64 employeeId) {

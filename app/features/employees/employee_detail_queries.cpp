@@ -13,7 +13,6 @@ namespace vexlow::employee_detail_queries {
 
 using employee_detail::DetailRequest;
 using employee_detail::EmployeeDetail;
-using employee_detail::EmployeeNote;
 using employee_detail::ProjectAssignment;
 
 namespace {
@@ -35,16 +34,6 @@ QList<EmploymentRecord> historyAt(SqliteConnection& connection, qint64 employeeI
              {employeeId, companyId}))
         history.append(EmploymentRecord::fromMap(row));
     return history;
-}
-
-QList<EmployeeNote> notes(SqliteConnection& connection, qint64 employeeId) {
-    QList<EmployeeNote> result;
-    for (const Row& row : connection.query(
-             QStringLiteral("SELECT note_text, created_at FROM employee_notes WHERE employee_id = ? "
-                            "ORDER BY created_at DESC, id DESC"),
-             {employeeId}))
-        result.append({rows::requireText(row, "note_text"), rows::requireDate(row, "created_at")});
-    return result;
 }
 
 QList<ProjectAssignment> assignments(SqliteConnection& connection, qint64 employeeId) {
@@ -97,17 +86,10 @@ std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, c
         detail.bonuses = currentBonusLines(connection, detail.currentRecord->id);
     detail.cost = periodCost(connection, detail, request.costPeriod);
     detail.auditEntries = auditTrail(connection, kEmployeeEntity, request.employeeId);
-    detail.notes = notes(connection, request.employeeId);
+    detail.notes = owner_notes::notesOf(connection, NoteOwner::Employee, request.employeeId);
     detail.documents = document_records::listFor(connection, DocumentOwner::Employee, request.employeeId);
     detail.assignments = assignments(connection, request.employeeId);
     return detail;
-}
-
-void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
-             const QString& text) {
-    connection.execute(QStringLiteral("INSERT INTO employee_notes (employee_id, company_id, note_text, "
-                                      "created_at) VALUES (?, ?, ?, ?)"),
-                       {employeeId, rows::stored(companyId), text, toIsoLocal(QDateTime::currentDateTime())});
 }
 
 } // namespace vexlow::employee_detail_queries

@@ -9,6 +9,7 @@
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
 #include "core/models/stored_codes.h"
+#include "shared/controls/owner_notes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -27,11 +28,6 @@ struct ProjectAssignment {
     std::optional<QString> role;
 };
 
-struct EmployeeNote {
-    QString text;
-    QDateTime createdAt;
-};
-
 // Everything the detail screen shows about one employee, seen from the active company. Without an
 // active company there is no current record, history, defaults or cost.
 struct EmployeeDetail {
@@ -45,7 +41,7 @@ struct EmployeeDetail {
     // without a current record or without company defaults.
     std::optional<LabourCostBreakdown> cost;
     QList<AuditLogEntry> auditEntries; // entity type "employee" only, newest first
-    QList<EmployeeNote> notes;         // newest first, from every company
+    QList<Note> notes;                 // newest first, from every company
     QList<DocumentRecord> documents;   // newest first
     QList<ProjectAssignment> assignments;
 };
@@ -65,9 +61,5 @@ namespace vexlow::employee_detail_queries {
 // None when there is no such employee.
 std::optional<employee_detail::EmployeeDetail>
 loadEmployeeDetail(SqliteConnection& connection, const employee_detail::DetailRequest& request);
-
-// Notes carry no audit row; `companyId` is none when no company is active.
-void addNote(SqliteConnection& connection, qint64 employeeId, std::optional<qint64> companyId,
-             const QString& text);
 
 } // namespace vexlow::employee_detail_queries

@@ -4,14 +4,15 @@
 #include "core/state/app_state.h"
 #include "features/employees/employee_detail_cost_tab.h"
 #include "features/employees/employee_detail_employment_tab.h"
-#include "features/employees/employee_detail_notes_tab.h"
 #include "features/employees/employee_detail_personal_tab.h"
 #include "features/employees/employee_detail_projects_tab.h"
 #include "features/employees/sickness_tab.h"
 #include "shared/controls/audit_tab.h"
 #include "shared/controls/documents_tab.h"
+#include "shared/controls/notes_tab.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/tabbed_detail_page.h"
+#include "shared/theme/app_icons.h"
 
 #include <QVBoxLayout>
 
@@ -99,23 +100,25 @@ void EmployeeDetailScreen::reload() {
 
 void EmployeeDetailScreen::showDetail() {
     const EmployeeDetail& detail = *m_detail;
-    m_page->showPages(
-        detail.employee.displayName(),
-        {new PersonalTab(detail.employee, m_context.state),
-         new EmploymentTab(
-             detail,
-             {[this] { m_actions->addHistoricalRecord(*m_detail); },
-              [this](const EmploymentRecord& record) { m_actions->editHistoricalRecord(*m_detail, record); },
-              [this](const EmploymentRecord& record) { m_actions->deleteHistoricalRecord(record); }}),
-         new CostSummaryTab(detail, m_costPeriod,
-                            [this](const QString& period) { chooseCostPeriod(period); }),
-         new ProjectsTab(detail.assignments),
-         new NotesTab(detail.notes, [this] { m_actions->addNote(m_employeeId, m_detail->companyId); }),
-         new DocumentsTab(
-             detail.documents, [this] { m_actions->uploadDocument(m_employeeId); },
-             [this](const DocumentRecord& document) { m_actions->openDocument(document); }),
-         nullptr, // the sickness tab keeps itself current
-         new AuditLogTab(detail.auditEntries)});
+    m_page->showPages(detail.employee.displayName(),
+                      {new PersonalTab(detail.employee, m_context.state),
+                       new EmploymentTab(detail, {[this] { m_actions->addHistoricalRecord(*m_detail); },
+                                                  [this](const EmploymentRecord& record) {
+                                                      m_actions->editHistoricalRecord(*m_detail, record);
+                                                  },
+                                                  [this](const EmploymentRecord& record) {
+                                                      m_actions->deleteHistoricalRecord(record);
+                                                  }}),
+                       new CostSummaryTab(detail, m_costPeriod,
+                                          [this](const QString& period) { chooseCostPeriod(period); }),
+                       new ProjectsTab(detail.assignments),
+                       new NotesTab(detail.notes, {QStringLiteral("No notes yet"), icons::file(), true},
+                                    [this] { m_actions->addNote(m_employeeId, m_detail->companyId); }),
+                       new DocumentsTab(
+                           detail.documents, [this] { m_actions->uploadDocument(m_employeeId); },
+                           [this](const DocumentRecord& document) { m_actions->openDocument(document); }),
+                       nullptr, // the sickness tab keeps itself current
+                       new AuditLogTab(detail.auditEntries)});
 }
 
 void EmployeeDetailScreen::chooseCostPeriod(const QString& period) {

@@ -3,6 +3,7 @@
 #include "features/calculator/calculator_pages.h"
 #include "features/dashboard/dashboard_pages.h"
 #include "features/employees/employee_pages.h"
+#include "features/projects/project_pages.h"
 #include "features/reports/reports_pages.h"
 #include "features/shell/screen_placeholder.h"
 #include "features/subcontractors/subcontractor_pages.h"
@@ -15,7 +16,7 @@ const QList<NavItem>& navigationEntries() {
         {icons::dashboard, QStringLiteral("Dashboard"), 0, dashboard_pages::createScreen},
         {icons::people, QStringLiteral("Employees"), 1, employee_pages::createScreen},
         {icons::engineering, QStringLiteral("Subcontractors"), 2, subcontractor_pages::createScreen},
-        {icons::projects, QStringLiteral("Projects"), 3, nullptr},
+        {icons::projects, QStringLiteral("Projects"), 3, project_pages::createScreen},
         {icons::calculator, QStringLiteral("Quick Calculator"), 4, calculator_pages::createScreen},
         {icons::document, QStringLiteral("Reports"), 5, reports_pages::createScreen},
     };

@@ -1,11 +1,9 @@
 #include "features/subcontractors/subcontractor_detail_queries.h"
 
 #include "core/models/row_reader.h"
-#include "core/utils/date_time.h"
 
 namespace vexlow::subcontractor_detail_queries {
 
-using subcontractor_detail::Note;
 using subcontractor_detail::ProjectAssignment;
 using subcontractor_detail::SubcontractorDetail;
 
@@ -26,17 +24,6 @@ QList<SubcontractorCompanyLink> linksAt(SqliteConnection& connection, qint64 id,
              {id, companyId}))
         links.append(SubcontractorCompanyLink::fromMap(row));
     return links;
-}
-
-QList<Note> notes(SqliteConnection& connection, qint64 id) {
-    QList<Note> result;
-    for (const Row& row : connection.query(
-             QStringLiteral(
-                 "SELECT note_text, created_at FROM subcontractor_notes WHERE subcontractor_id = ? "
-                 "ORDER BY created_at DESC, id DESC"),
-             {id}))
-        result.append({rows::requireText(row, "note_text"), rows::requireDate(row, "created_at")});
-    return result;
 }
 
 QList<ProjectAssignment> assignments(SqliteConnection& connection, qint64 id) {
@@ -72,19 +59,11 @@ std::optional<SubcontractorDetail> loadDetail(SqliteConnection& connection, qint
             if (link.isCurrent && !detail.currentLink)
                 detail.currentLink = link;
     }
-    detail.notes = notes(connection, subcontractorId);
+    detail.notes = owner_notes::notesOf(connection, NoteOwner::Subcontractor, subcontractorId);
     detail.documents = document_records::listFor(connection, DocumentOwner::Subcontractor, subcontractorId);
     detail.assignments = assignments(connection, subcontractorId);
     detail.auditEntries = auditTrail(connection, QStringLiteral("subcontractor"), subcontractorId);
     return detail;
-}
-
-void addNote(SqliteConnection& connection, qint64 subcontractorId, std::optional<qint64> companyId,
-             const QString& text) {
-    connection.execute(
-        QStringLiteral("INSERT INTO subcontractor_notes (subcontractor_id, company_id, note_text, "
-                       "created_at) VALUES (?, ?, ?, ?)"),
-        {subcontractorId, rows::stored(companyId), text, toIsoLocal(QDateTime::currentDateTime())});
 }
 
 } // namespace vexlow::subcontractor_detail_queries

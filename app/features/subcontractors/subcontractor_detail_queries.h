@@ -5,6 +5,7 @@
 #include "core/models/audit_log_entry.h"
 #include "core/models/subcontractor.h"
 #include "core/models/subcontractor_company_link.h"
+#include "shared/controls/owner_notes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -21,11 +22,6 @@ struct ProjectAssignment {
     std::optional<double> agreedAmount;
     double actualCost = 0;
     std::optional<QString> scopeOfWork;
-};
-
-struct Note {
-    QString text;
-    QDateTime createdAt;
 };
 
 // Everything the detail page shows about one subcontractor, seen from the active company. Without an
@@ -49,9 +45,5 @@ namespace vexlow::subcontractor_detail_queries {
 // None when there is no such subcontractor.
 std::optional<subcontractor_detail::SubcontractorDetail>
 loadDetail(SqliteConnection& connection, qint64 subcontractorId, std::optional<qint64> companyId);
-
-// Notes carry no audit row; `companyId` is none when no company is active.
-void addNote(SqliteConnection& connection, qint64 subcontractorId, std::optional<qint64> companyId,
-             const QString& text);
 
 } // namespace vexlow::subcontractor_detail_queries

@@ -7,8 +7,8 @@
 #include "features/subcontractors/subcontractor_insurance_tab.h"
 #include "features/subcontractors/subcontractor_notes_docs_tab.h"
 #include "features/subcontractors/subcontractor_projects_tab.h"
-#include "shared/controls/add_note_dialog.h"
 #include "shared/controls/audit_tab.h"
+#include "shared/controls/notes_tab.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/tabbed_detail_page.h"
 
@@ -86,18 +86,9 @@ void SubcontractorDetailScreen::showDetail() {
 }
 
 void SubcontractorDetailScreen::addNote() {
-    const std::optional<QString> text = showAddNoteDialog(this);
-    if (!text || text->isEmpty())
-        return;
-    try {
-        subcontractor_detail_queries::addNote(m_context.database(), m_subcontractorId,
-                                              activeCompanyId(m_context.state), *text);
-    } catch (const std::exception& error) {
-        NoticeBar::of(this)->show(QStringLiteral("Error saving: ") + errorMessage(error),
-                                  NoticeBar::kStandardMs);
-        return;
-    }
-    reload();
+    if (addNoteFromDialog(this, m_context, NoteOwner::Subcontractor, m_subcontractorId,
+                          activeCompanyId(m_context.state)))
+        reload();
 }
 
 } // namespace vexlow

@@ -1,8 +1,8 @@
 #include "features/subcontractors/subcontractor_notes_docs_tab.h"
 
-#include "features/subcontractors/subcontractor_notes_list.h"
 #include "shared/controls/detail_row.h"
 #include "shared/controls/documents_tab.h"
+#include "shared/controls/notes_tab.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_toolbar.h"
@@ -29,7 +29,7 @@ QString notesAndDocumentsCount(qsizetype notes, qsizetype documents) {
            countText(documents, QStringLiteral("document"));
 }
 
-SubcontractorNotesDocsTab::SubcontractorNotesDocsTab(const QList<subcontractor_detail::Note>& notes,
+SubcontractorNotesDocsTab::SubcontractorNotesDocsTab(const QList<Note>& notes,
                                                      const QList<DocumentRecord>& documents, Actions actions,
                                                      QWidget* parent)
     : QWidget(parent) {
@@ -53,7 +53,7 @@ SubcontractorNotesDocsTab::SubcontractorNotesDocsTab(const QList<subcontractor_d
     if (notes.isEmpty())
         layout->addWidget(greyText(QStringLiteral("No notes"), "no-notes"));
     else
-        layout->addWidget(subcontractorNotesList(notes), 1);
+        layout->addWidget(notesList(notes), 1);
     layout->addWidget(new SectionHeader(QStringLiteral("Documents")));
     if (documents.isEmpty())
         layout->addWidget(greyText(QStringLiteral("No documents"), "no-documents"));

@@ -23,9 +23,8 @@ public:
         std::function<void(const DocumentRecord&)> open;
     };
 
-    SubcontractorNotesDocsTab(const QList<subcontractor_detail::Note>& notes,
-                              const QList<DocumentRecord>& documents, Actions actions,
-                              QWidget* parent = nullptr);
+    SubcontractorNotesDocsTab(const QList<Note>& notes, const QList<DocumentRecord>& documents,
+                              Actions actions, QWidget* parent = nullptr);
 };
 
 } // namespace vexlow

@@ -64,7 +64,8 @@ int wrappedHeight(const QFont& font, const QString& text, int width) {
 void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list) {
     auto* toolbar = new VxToolbar({action});
     toolbar->addStretch();
-    toolbar->addControl(count);
+    if (count)
+        toolbar->addControl(count);
 
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);

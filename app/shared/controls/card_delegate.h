@@ -36,7 +36,8 @@ private:
 // rows laid out again whenever the width changes.
 QListView* cardList(QAbstractItemModel* model, CardDelegate* delegate, QListView* view);
 
-// Lays `tab` out as a toolbar with `action` on the left and `count` on the right, above `list`.
+// Lays `tab` out as a toolbar with `action` on the left and `count` (when given) on the right, above
+// `list`.
 void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list);
 
 // Height of `text` wrapped to `width` in `font`.

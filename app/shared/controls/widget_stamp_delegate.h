@@ -28,10 +28,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
+    // The stamp showing `text`, drawn for a device pixel ratio, made once and kept.
     QPixmap picture(const QString& text, qreal ratio) const;
 
+private:
     std::unique_ptr<QWidget> m_stamp;
     Prepare m_prepare;
     Qt::Alignment m_alignment;

@@ -1,5 +1,6 @@
 #include "support/ssp_fixture.h"
 
+#include "core/costing/employment_cost_inputs.h"
 #include "core/reporting/project_labour_report_data.h"
 #include "core/utils/date_time.h"
 
@@ -88,7 +89,7 @@ protected:
 
     std::optional<ProjectLabourReportData> report(std::optional<QDate> from = std::nullopt,
                                                   std::optional<QDate> to = std::nullopt) {
-        return projectLabourReportData(db(), m_companyId, m_projectId, from, to);
+        return projectLabourReportData(db(), m_companyId, m_projectId, standardDefaults(), from, to);
     }
 
     qint64 m_otherCompanyId = 0;
@@ -123,22 +124,70 @@ TEST_F(ProjectLabourReportDataTest, CostsTheAssignmentsOfCurrentStaffAndEngagedS
     EXPECT_DOUBLE_EQ(data->variance().value_or(0), -300);
 }
 
-TEST_F(ProjectLabourReportDataTest, ASalaryIsCostedAtItsHourlyEquivalentNotAsAnHourlyRate) {
-    const qint64 manager = addEmployee(QStringLiteral("Max"));
-    EmploymentRecord salary = hourlyVersionFor(manager, 52000, true);
-    salary.payType = QStringLiteral("salary");
-    salary.payPeriod = QStringLiteral("annual");
-    salary.contractedHoursPerWeek = 40;
-    store(salary);
-    assignEmployee(manager, m_companyId, QDate(2024, 3, 1), std::nullopt, 10);
+// Ten hours of a £48,000 salary cost ten hours of its hourly equivalent, never ten times the salary; the
+// true cost spreads the record's whole annual cost (with its bonuses) over the contracted hours.
+TEST_F(ProjectLabourReportDataTest, EveryPayTypeIsCostedAtItsHourlyEquivalentAndItsTrueCostPerHour) {
+    const struct {
+        const char* payType;
+        double payRate;
+        const char* payPeriod;
+        double hourly;
+    } cases[] = {
+        {"hourly", 12, "monthly", 12},
+        {"salary", 48000, "annual", 48000.0 / 2080},
+        {"salary", 4000, "monthly", 48000.0 / 2080},
+        {"day_rate", 200, "monthly", 200.0 * 5 * 52 / 2080},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payType);
+        const qint64 projectId = addProject(m_companyId, 1000);
+        const qint64 employeeId = addEmployee(QStringLiteral("Max"));
+        EmploymentRecord terms = hourlyVersionFor(employeeId, c.payRate, true);
+        terms.payType = QLatin1String(c.payType);
+        terms.payPeriod = QLatin1String(c.payPeriod);
+        const EmploymentRecord stored = store(terms);
+        db().execute(QStringLiteral("INSERT INTO project_employee_assignments (project_id, employee_id, "
+                                    "company_id, assigned_from, actual_hours) VALUES (?, ?, ?, ?, 10)"),
+                     {projectId, employeeId, m_companyId, day(QDate(2024, 3, 1))});
+        const auto costed = [&] {
+            const std::optional<ProjectLabourReportData> data =
+                projectLabourReportData(db(), m_companyId, projectId, standardDefaults());
+            EXPECT_TRUE(data && data->employees.size() == 1);
+            return data ? data->employees.value(0) : ProjectEmployeeLabour{};
+        };
+        const ProjectEmployeeLabour plain = costed();
+        EXPECT_NEAR(plain.hourlyRate, c.hourly, 1e-9);
+        EXPECT_NEAR(plain.cost(), 10 * c.hourly, 1e-9);
+        const double annualTotal =
+            LabourCostCalculator::calculate(employmentCostInputs(stored, standardDefaults(), {}, {}))
+                .totalCost();
+        EXPECT_NEAR(plain.trueHourlyCost, annualTotal / 2080, 1e-9);
+        EXPECT_GT(plain.trueHourlyCost, plain.hourlyRate);
+
+        // A fixed bonus of £2,080 a year adds exactly £1 to each of the 2,080 contracted hours.
+        db().execute(QStringLiteral("INSERT INTO employee_bonuses (employment_record_id, employee_id, "
+                                    "company_id, bonus_type, bonus_amount, bonus_frequency, effective_date, "
+                                    "is_current) VALUES (?, ?, ?, 'fixed', 2080, 'annual', ?, 1)"),
+                     {*stored.id, employeeId, m_companyId, day(QDate(2023, 1, 1))});
+        const ProjectEmployeeLabour withBonus = costed();
+        EXPECT_NEAR(withBonus.trueHourlyCost, plain.trueHourlyCost + 1, 1e-9);
+        EXPECT_NEAR(withBonus.trueCost(), 10 * withBonus.trueHourlyCost, 1e-9);
+    }
+}
+
+TEST_F(ProjectLabourReportDataTest, TrueTotalsAndVarianceSitBesideTheBasePayOnesAndNeedDefaults) {
     const std::optional<ProjectLabourReportData> data = report();
     ASSERT_TRUE(data);
-    const auto found =
-        std::find_if(data->employees.begin(), data->employees.end(),
-                     [&](const ProjectEmployeeLabour& row) { return row.employeeId == manager; });
-    ASSERT_NE(found, data->employees.end());
-    EXPECT_DOUBLE_EQ(found->hourlyRate, 25); // 52,000 / (40 x 52)
-    EXPECT_DOUBLE_EQ(found->cost(), 250);
+    const double adaTrue = data->employees[0].trueHourlyCost * 50;
+    EXPECT_NEAR(data->employeeTrueTotal, adaTrue, 1e-9);
+    EXPECT_NEAR(data->totalTrueLabourCost(), adaTrue + 700, 1e-9);
+    EXPECT_NEAR(data->trueVariance().value_or(0), 1000 - adaTrue - 700, 1e-9);
+
+    const std::optional<ProjectLabourReportData> withoutDefaults =
+        projectLabourReportData(db(), m_companyId, m_projectId, std::nullopt);
+    ASSERT_TRUE(withoutDefaults);
+    EXPECT_DOUBLE_EQ(withoutDefaults->employeeTotal, 600); // base pay needs no company rates
+    EXPECT_DOUBLE_EQ(withoutDefaults->employeeTrueTotal, 0);
 }
 
 TEST_F(ProjectLabourReportDataTest, DateRangeKeepsTheAssignmentsThatOverlapIt) {
@@ -166,11 +215,12 @@ TEST_F(ProjectLabourReportDataTest, DateRangeKeepsTheAssignmentsThatOverlapIt) {
 
 TEST_F(ProjectLabourReportDataTest, NoneForAnotherCompanysOrAMissingProjectAndNoVarianceWithoutAQuote) {
     const qint64 elsewhere = addProject(m_otherCompanyId, 500);
-    EXPECT_FALSE(projectLabourReportData(db(), m_companyId, elsewhere));
-    EXPECT_FALSE(projectLabourReportData(db(), m_companyId, 999));
+    EXPECT_FALSE(projectLabourReportData(db(), m_companyId, elsewhere, standardDefaults()));
+    EXPECT_FALSE(projectLabourReportData(db(), m_companyId, 999, standardDefaults()));
 
     const qint64 unquoted = addProject(m_companyId, std::nullopt);
-    const std::optional<ProjectLabourReportData> data = projectLabourReportData(db(), m_companyId, unquoted);
+    const std::optional<ProjectLabourReportData> data =
+        projectLabourReportData(db(), m_companyId, unquoted, standardDefaults());
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->employees.isEmpty());
     EXPECT_FALSE(data->variance());

@@ -19,7 +19,8 @@ TEST_F(EmployeeDetailQueriesTest, PayAndCostFollowTheActiveCompanyWhileNotesAndD
     elsewhere.companyId = other;
     elsewhere.jobTitle = QStringLiteral("Estimator");
     store(elsewhere);
-    addNote(db(), m_employeeId, std::nullopt, QStringLiteral("Any company"));
+    owner_notes::addNote(db(), NoteOwner::Employee, m_employeeId, std::nullopt,
+                         QStringLiteral("Any company"));
 
     const std::optional<EmployeeDetail> here =
         loadEmployeeDetail(db(), {m_employeeId, m_companyId, state.getCompanyDefaults(m_companyId), {}});

@@ -1,6 +1,8 @@
 #include "features/employees/add_employee_screen.h"
 #include "features/employees/employee_detail_screen.h"
+#include "features/projects/add_project_screen.h"
 #include "features/shell/app_shell.h"
+#include "shared/controls/vx_text_field.h"
 #include "shared/navigation/page_stack.h"
 #include "shell_fixture.h"
 
@@ -55,6 +57,26 @@ TEST_F(KeyboardShortcutsTest, SidebarEntriesSearchAndAddFromTheKeyboard) {
 
     press(QKeySequence(QStringLiteral("Ctrl+4")));
     EXPECT_EQ(shell->selectedIndex(), 3);
+}
+
+TEST_F(KeyboardShortcutsTest, ProjectsAreSearchedAddedAndSavedFromTheKeyboard) {
+    press(QKeySequence(QStringLiteral("Ctrl+4")));
+    ASSERT_EQ(shell->selectedIndex(), 3);
+    auto* search = shell->currentScreen()->findChild<VxTextField*>(QStringLiteral("project-search"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search->isVisible(); }));
+    press(QKeySequence(QStringLiteral("Ctrl+F")));
+    EXPECT_EQ(QApplication::focusWidget(), search->lineEdit());
+
+    press(QKeySequence(QStringLiteral("Ctrl+N")));
+    auto* form = top<AddProjectScreen>();
+    ASSERT_NE(form, nullptr) << "Ctrl+N opens the project form";
+    auto* name = form->findChild<VxTextField*>(QStringLiteral("project-name"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->isVisible(); }));
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Mill Lane"));
+    press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(stack.currentWidget(), shell) << "Ctrl+S saves and closes the form";
+    EXPECT_EQ(db().query(QStringLiteral("SELECT project_name FROM projects")).size(), 1);
 }
 
 TEST_F(KeyboardShortcutsTest, EscapeLeavesADetailPageLikeItsBackButton) {

@@ -6,11 +6,13 @@
 #include "shared/controls/detail_row.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/insurance_indicator.h"
+#include "shared/controls/owner_notes.h"
 #include "support/widgets/visible_texts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListView>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -167,6 +169,20 @@ TEST_F(SubcontractorDetailTest, AnUploadGoesIntoTheSubcontractorsFolderWithItsAu
     EXPECT_EQ(m_screen->findChild<QLabel*>(QStringLiteral("notes-docs-count"))->text(),
               QStringLiteral("0 notes  •  1 document"));
     EXPECT_EQ(m_screen->selectedTab(), SubcontractorDetailScreen::NotesDocs);
+}
+
+TEST_F(SubcontractorDetailTest, NotesShowNewestFirstBesideTheDocumentCount) {
+    const Subcontractor s = store(soleTrader(QStringLiteral("Tom"), QStringLiteral("Hale")));
+    owner_notes::addNote(db(), NoteOwner::Subcontractor, *s.id, std::nullopt, QStringLiteral("Older"));
+    owner_notes::addNote(db(), NoteOwner::Subcontractor, *s.id, std::nullopt, QStringLiteral("Newer"));
+    open(*s.id);
+
+    const QAbstractItemModel* notes = m_screen->findChild<QListView*>(QStringLiteral("notes-list"))->model();
+    ASSERT_EQ(notes->rowCount(), 2);
+    EXPECT_EQ(notes->index(0, 0).data().toString(), QStringLiteral("Newer"));
+    EXPECT_EQ(notes->index(1, 0).data().toString(), QStringLiteral("Older"));
+    EXPECT_EQ(m_screen->findChild<QLabel*>(QStringLiteral("notes-docs-count"))->text(),
+              QStringLiteral("2 notes  •  0 documents"));
 }
 
 TEST(SubcontractorProjectsTabTest, TheRightOfABoxFallsBackToTheStartDateOrADash) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "core/models/project.h"
+
+#include <QList>
+
+// The reads and writes of the project list and form.
+namespace vexlow::project_queries {
+
+// The company's projects, most recently updated first.
+QList<Project> loadProjects(SqliteConnection& connection, qint64 companyId);
+
+// Inserts a project without an id, or updates the edited columns of one with an id, together with its
+// "created" or "updated" audit row; both or neither. Returns the project's id. The columns the form does
+// not edit (actual end date, notes, active flag, creation time) stay as stored.
+qint64 saveProject(SqliteConnection& connection, const Project& project);
+
+} // namespace vexlow::project_queries

@@ -1,0 +1,125 @@
+#include "project_fixture.h"
+
+#include "features/projects/employee_assignment_dialog.h"
+#include "features/projects/project_detail_screen.h"
+#include "features/projects/project_labour_tab.h"
+#include "features/projects/worker_choice_dialog.h"
+#include "shared/controls/busy_button.h"
+#include "shared/controls/field_group.h"
+#include "shared/controls/vx_date_field.h"
+#include "shared/controls/vx_dropdown.h"
+#include "shared/controls/vx_text_field.h"
+#include "support/widgets/modal_fixture.h"
+#include "support/widgets/typing.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace vexlow::test {
+namespace {
+
+class ProjectDetailTest : public ProjectFixture {
+protected:
+    ProjectDetailScreen* open(qint64 projectId) {
+        const Project project =
+            Project::fromMap(onlyRow(QStringLiteral("SELECT * FROM projects WHERE id = ?"), {projectId}));
+        auto* screen = new ProjectDetailScreen(context(), project);
+        show(screen);
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isLoading(); }));
+        screen->selectTab(ProjectDetailScreen::Labour);
+        return screen;
+    }
+
+    QString text(const char* name) const { return find<QLabel>(name)->text(); }
+    QString cell(const char* table, int row, int column) const {
+        return find<QTableView>(table)->model()->index(row, column).data().toString();
+    }
+};
+
+TEST_F(ProjectDetailTest, TheVarianceIsGreenUpToTheQuoteAndRedAboveIt) {
+    const struct {
+        double actualCost;
+        const char* variance;
+        QRgb colour;
+    } cases[] = {{1200, "£-200.00", AppTheme::kError}, {1000, "£0.00", AppTheme::kGreen}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variance);
+        const qint64 project = addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
+                                          QStringLiteral("2024-01-01T09:00:00.000"), 1000);
+        assignSubcontractor(project, addSubcontractor(QStringLiteral("Brick Ltd")), c.actualCost);
+        open(project);
+        EXPECT_EQ(text("variance"), QString::fromUtf8(c.variance));
+        EXPECT_TRUE(find<QLabel>("variance")->styleSheet().contains(QColor(c.colour).name()));
+        EXPECT_EQ(ProjectLabourTab::varianceColour(1000 - c.actualCost), QColor(c.colour));
+        // Only a quoted labour cost: no "Financial" group on the Details tab.
+        EXPECT_TRUE(find<FieldGroup>("financial-group")->isEmpty());
+    }
+}
+
+TEST_F(ProjectDetailTest, EmployeesCostTheirHourlyEquivalentAndTrueCostBesideIt) {
+    const qint64 project = addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
+                                      QStringLiteral("2024-01-01T09:00:00.000"), 1000);
+    assignEmployee(
+        project,
+        addEmployee(QStringLiteral("Sal"), QStringLiteral("salary"), 48000, QStringLiteral("annual")), 10);
+    // Someone who left the company is neither shown nor counted.
+    const qint64 gone = addEmployee(QStringLiteral("Cy"));
+    db().execute(QStringLiteral("UPDATE employment_records SET is_current = 0 WHERE employee_id = ?"),
+                 {gone});
+    assignEmployee(project, gone, 100);
+    open(project);
+    ASSERT_EQ(find<QTableView>("employee-labour")->model()->rowCount(), 1);
+    EXPECT_EQ(cell("employee-labour", 0, 2), QStringLiteral("10.0h"));
+    EXPECT_EQ(cell("employee-labour", 0, 3), QStringLiteral("£230.77")); // 48,000 / 2,080 x 10
+    EXPECT_EQ(text("employee-total"), QStringLiteral("£230.77"));
+    EXPECT_EQ(text("variance"), QStringLiteral("£769.23"));
+    EXPECT_EQ(cell("employee-labour", 0, 4), text("employee-true-total"));
+    EXPECT_NE(text("true-variance"), text("variance"));
+}
+
+TEST_F(ProjectDetailTest, AnAssignedEmployeeStartsAtNoHoursAndTheEditDialogRefusesBadTerms) {
+    const qint64 project = addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
+                                      QStringLiteral("2024-01-01T09:00:00.000"));
+    const qint64 ada = addEmployee(QStringLiteral("Ada"));
+    open(project);
+    whenModal([ada](QWidget* dialog) {
+        auto* choice = static_cast<WorkerChoiceDialog*>(dialog);
+        EXPECT_FALSE(choice->primaryButton()->isEnabled());
+        VxDropdown* chooser = choice->chooser();
+        chooser->setCurrentIndex(chooser->findData(ada));
+        emit chooser->activated(chooser->currentIndex());
+        QTest::mouseClick(choice->primaryButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QWidget>("assign-employee"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return m_window->findChild<QTableView*>(QStringLiteral("employee-labour")); }));
+    EXPECT_EQ(cell("employee-labour", 0, 2), QStringLiteral("0.0h"));
+    EXPECT_EQ(cell("employee-labour", 0, 3), QStringLiteral("£0.00"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE entity_type = 'project' AND "
+                                   "action = 'employee_assigned' AND entity_id = ?"),
+                    {project}),
+              1);
+
+    // The edit dialog: letters never get into hours, and an end before the start stays on the dialog.
+    ProjectEmployeeLabour assignment;
+    assignment.firstName = QStringLiteral("Ada");
+    assignment.assignedFrom = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+    int writes = 0;
+    EmployeeAssignmentDialog dialog(assignment, [&writes](const EmployeeAssignmentTerms&) { ++writes; });
+    retype(dialog.findChild<VxTextField*>(QStringLiteral("actual-hours"))->lineEdit(),
+           QStringLiteral("-1x2.5"));
+    EXPECT_EQ(dialog.terms().actualHours, 12.5);
+    dialog.findChild<VxDateField*>(QStringLiteral("assigned-to"))->setDate(QDate(2024, 2, 1));
+    dialog.save();
+    EXPECT_EQ(dialog.errorText(), QStringLiteral("The end date cannot be before the start date."));
+    EXPECT_EQ(writes, 0);
+    dialog.findChild<VxDateField*>(QStringLiteral("assigned-to"))->setDate(QDate(2024, 3, 31));
+    dialog.save();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace vexlow::test
