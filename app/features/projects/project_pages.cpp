@@ -3,21 +3,30 @@
 #include "features/projects/add_project_screen.h"
 #include "features/projects/project_detail_screen.h"
 #include "features/projects/project_list_screen.h"
+#include "features/projects/project_queries.h"
 #include "shared/app_context.h"
 #include "shared/navigation/page_stack.h"
 
+#include <QDebug>
 #include <QPointer>
 
 namespace vexlow::project_pages {
-namespace {
-
 // Editing from the detail page closes that page when the form closes, whatever the outcome, so no page
-// shows a project as it was before the edit; the list below reloads as the detail page closes.
-void pushProjectDetail(ProjectListScreen* list, const AppContext& context, const Project& project) {
-    PageStack* stack = PageStack::of(list);
+// shows a project as it was before the edit.
+void openDetail(QWidget* opener, const AppContext& context, qint64 projectId,
+                std::function<void()> onClosed) {
+    PageStack* stack = PageStack::of(opener);
     if (!stack)
         return;
-    auto* detail = new ProjectDetailScreen(context, project);
+    std::optional<Project> project;
+    try {
+        project = project_queries::loadProject(context.database(), projectId);
+    } catch (const std::exception& error) {
+        qWarning() << "Opening the project failed:" << error.what();
+    }
+    if (!project)
+        return;
+    auto* detail = new ProjectDetailScreen(context, *project);
     QObject::connect(detail, &ProjectDetailScreen::editRequested, detail,
                      [detail, stack, context](const Project& edited) {
                          QPointer<ProjectDetailScreen> guard(detail);
@@ -26,14 +35,8 @@ void pushProjectDetail(ProjectListScreen* list, const AppContext& context, const
                                  PageStack::close(guard);
                          });
                      });
-    QPointer<ProjectListScreen> listGuard(list);
-    stack->push(detail, [listGuard] {
-        if (listGuard)
-            listGuard->reload();
-    });
+    stack->push(detail, std::move(onClosed));
 }
-
-} // namespace
 
 QWidget* createScreen(const AppContext& context) {
     auto* list = new ProjectListScreen(context);
@@ -47,8 +50,13 @@ QWidget* createScreen(const AppContext& context) {
                 guard->reload();
         });
     });
-    QObject::connect(list, &ProjectListScreen::projectOpened, list,
-                     [list, context](const Project& project) { pushProjectDetail(list, context, project); });
+    QObject::connect(list, &ProjectListScreen::projectOpened, list, [list, context](const Project& project) {
+        QPointer<ProjectListScreen> guard(list);
+        openDetail(list, context, project.id.value_or(0), [guard] {
+            if (guard)
+                guard->reload();
+        });
+    });
     return list;
 }
 

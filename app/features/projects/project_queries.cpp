@@ -22,6 +22,13 @@ QList<Project> loadProjects(SqliteConnection& connection, qint64 companyId) {
     return projects;
 }
 
+std::optional<Project> loadProject(SqliteConnection& connection, qint64 projectId) {
+    const Rows rows = connection.query(QStringLiteral("SELECT * FROM projects WHERE id = ?"), {projectId});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return Project::fromMap(rows.first());
+}
+
 qint64 saveProject(SqliteConnection& connection, const Project& project) {
     Row values = project.toMap();
     Transaction transaction(connection, Transaction::Mode::Immediate);
