@@ -3,14 +3,12 @@
 // set against what SQLite itself needs to step through the same rows. One file of 10,000 employees, each with
 // a current record and an older version, one in five with a paid absence of exact SSP days and one in ten
 // with an estimate.
-#include "core/database/record_writer.h"
-#include "core/database/schema_migrations.h"
-#include "core/models/company_defaults.h"
 #include "core/reporting/chart_cost_entries.h"
 #include "shared/charts/bar_chart.h"
 #include "shared/charts/chart_labels.h"
 #include "shared/charts/cost_bars.h"
 #include "support/plain_sqlite_steps.h"
+#include "support/scripted_company.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -55,18 +53,8 @@ FROM employees WHERE id % 10 = 3;
 
 QString companyFile() {
     static const QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("bench.db"));
-        SqliteConnection connection = SqliteConnection::open(file);
-        vexlow::prepareSchema(connection);
-        connection.executeScript(QString::fromLatin1(kCompanyWithStaff)
-                                     .replace(QStringLiteral("@count"), QString::number(kEmployees)));
-        vexlow::CompanyDefaults defaults;
-        defaults.companyId = kCompanyId;
-        defaults.effectiveDate = QDateTime(QDate(2024, 4, 6), QTime(0, 0));
-        vexlow::insertRow(connection, QStringLiteral("company_defaults"), defaults.toMap());
-        return file;
-    }();
+    static const QString path = vexlow::bench::writeScriptedCompany(
+        folder.filePath(QStringLiteral("bench.db")), kCompanyWithStaff, kEmployees, kCompanyId);
     return path;
 }
 
@@ -74,13 +62,6 @@ QString companyFile() {
 void readWithPlainSteps(sqlite3* db) {
     vexlow::bench::readWithPlainSteps(db, vexlow::chart_cost_entries::employeeEntriesSql().toUtf8(),
                                       kCompanyId);
-}
-
-std::optional<vexlow::CompanyDefaults> companyDefaults(SqliteConnection& connection) {
-    const vexlow::Rows rows =
-        connection.query(QStringLiteral("SELECT * FROM company_defaults WHERE company_id = ?"),
-                         {QVariant::fromValue(kCompanyId)});
-    return vexlow::CompanyDefaults::fromMap(rows.first());
 }
 
 void BM_AnchorPlainSqliteSteps(benchmark::State& state) {
@@ -95,7 +76,8 @@ BENCHMARK(BM_AnchorPlainSqliteSteps)->Unit(benchmark::kMillisecond);
 // time) so that "x_anchor" compares processor times on the same file in the same run.
 void BM_EmployeeEntries(benchmark::State& state) {
     SqliteConnection connection = SqliteConnection::open(companyFile());
-    const std::optional<vexlow::CompanyDefaults> defaults = companyDefaults(connection);
+    const std::optional<vexlow::CompanyDefaults> defaults =
+        vexlow::bench::latestDefaults(connection, kCompanyId);
     double loadMs = 0;
     double anchorMs = 0;
     for (auto _ : state) {
@@ -123,7 +105,7 @@ BENCHMARK(BM_EmployeeEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_BuildEmployeeChart(benchmark::State& state) {
     SqliteConnection connection = SqliteConnection::open(companyFile());
     const QList<vexlow::VizEmpEntry> entries = vexlow::chart_cost_entries::employeeEntries(
-        connection, kCompanyId, companyDefaults(connection), kNow);
+        connection, kCompanyId, vexlow::bench::latestDefaults(connection, kCompanyId), kNow);
     for (auto _ : state) {
         vexlow::BarChartSetup setup;
         QList<vexlow::CostStack> stacks;

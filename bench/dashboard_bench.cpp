@@ -2,16 +2,15 @@
 // 10,000 employees, whose counts and lists must show well before its chart. Each is set against SQLite's own
 // step loop over the chart's rows in the same run.
 #include "core/database/database_helper.h"
-#include "core/database/record_writer.h"
 #include "core/database/schema_migrations.h"
 #include "core/demo_data/demo_data_service.h"
-#include "core/models/company_defaults.h"
 #include "core/reporting/chart_cost_entries.h"
 #include "core/reporting/dashboard_data.h"
 #include "core/state/app_state.h"
 #include "features/dashboard/dashboard_screen.h"
 #include "platform/platform_services.h"
 #include "support/plain_sqlite_steps.h"
+#include "support/scripted_company.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,18 +60,8 @@ QTemporaryDir& folder() {
 }
 
 QString largeCompanyFile() {
-    static const QString path = [] {
-        const QString file = folder().filePath(QStringLiteral("large.db"));
-        SqliteConnection connection = SqliteConnection::open(file);
-        vexlow::prepareSchema(connection);
-        connection.executeScript(QString::fromLatin1(kLargeCompany)
-                                     .replace(QStringLiteral("@count"), QString::number(kEmployees)));
-        vexlow::CompanyDefaults defaults;
-        defaults.companyId = kLargeCompanyId;
-        defaults.effectiveDate = QDateTime(QDate(2024, 4, 6), QTime(0, 0));
-        vexlow::insertRow(connection, QStringLiteral("company_defaults"), defaults.toMap());
-        return file;
-    }();
+    static const QString path = vexlow::bench::writeScriptedCompany(
+        folder().filePath(QStringLiteral("large.db")), kLargeCompany, kEmployees, kLargeCompanyId);
     return path;
 }
 
@@ -93,16 +82,6 @@ qint64 busiestDemoCompany(SqliteConnection& connection) {
                                      "SELECT company_id FROM employment_records WHERE is_current = 1 "
                                      "GROUP BY company_id ORDER BY COUNT(*) DESC LIMIT 1")))
         .value_or(0);
-}
-
-std::optional<vexlow::CompanyDefaults> defaultsOf(SqliteConnection& connection, qint64 companyId) {
-    const vexlow::Rows rows = connection.query(
-        QStringLiteral(
-            "SELECT * FROM company_defaults WHERE company_id = ? ORDER BY effective_date DESC LIMIT 1"),
-        {companyId});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return vexlow::CompanyDefaults::fromMap(rows.first());
 }
 
 double anchorMs(SqliteConnection& connection, qint64 companyId) {
@@ -127,7 +106,8 @@ public:
 void loadFigures(benchmark::State& state, const QString& file, bool largest) {
     SqliteConnection connection = SqliteConnection::open(file);
     const qint64 companyId = largest ? kLargeCompanyId : busiestDemoCompany(connection);
-    const std::optional<vexlow::CompanyDefaults> defaults = defaultsOf(connection, companyId);
+    const std::optional<vexlow::CompanyDefaults> defaults =
+        vexlow::bench::latestDefaults(connection, companyId);
     double summaryMs = 0;
     double chartMs = 0;
     double anchor = 0;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "core/models/company_defaults.h"
+
+#include <QString>
+#include <optional>
+
+namespace vexlow::bench {
+
+// Writes a fresh database file at `file` from `script` (its "@count" replaced by `employees`) and gives
+// company `companyId` default rates in force from 6 April 2024. Returns `file`.
+QString writeScriptedCompany(const QString& file, const char* script, int employees, qint64 companyId);
+// The company's latest default rates; none when it has none.
+std::optional<CompanyDefaults> latestDefaults(SqliteConnection& connection, qint64 companyId);
+
+} // namespace vexlow::bench
