@@ -6,6 +6,7 @@
 #include "features/settings/settings_column.h"
 #include "features/settings/settings_form.h"
 #include "platform/platform_services.h"
+#include "shared/controls/background_task.h"
 #include "shared/controls/confirm_delete_dialog.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/keyboard_shortcuts.h"
@@ -22,7 +23,6 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QSysInfo>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vexlow {
@@ -207,20 +207,28 @@ void AboutTab::removeDemoData() {
     m_removeProgress->show();
     QPointer<AboutTab> self(this);
     AppState& state = m_context.state;
-    // Runs once the indicator has been drawn; the removal goes ahead even if the tab is gone by then.
-    QTimer::singleShot(0, &state, [self, &state, context = m_context] {
-        try {
-            DemoDataService::remove(context.database());
-        } catch (const std::exception& error) {
-            qWarning() << "Removing demo data failed:" << error.what();
-            return;
-        }
-        state.loadCompanies();
-        if (!self)
-            return;
-        self->m_demoGroup->hide();
-        NoticeBar::of(self)->show(QStringLiteral("Demo data removed"), NoticeBar::kShortMs);
-    });
+    // The deletes run on a worker so the window keeps drawing; the state receives the outcome, so the
+    // companies are read again even if the tab has gone by then.
+    runDatabaseWorkOffUiThread(
+        &state, m_context.database(),
+        [](SqliteConnection& connection) { DemoDataService::remove(connection); },
+        [self, &state](const std::optional<QString>& error) {
+            if (error) {
+                qWarning() << "Removing demo data failed:" << *error;
+                if (self) {
+                    self->m_removeProgress->hide();
+                    self->m_removeDemo->show();
+                    NoticeBar::of(self)->show(QStringLiteral("Could not remove demo data: ") + *error,
+                                              NoticeBar::kLongMs);
+                }
+                return;
+            }
+            state.loadCompanies();
+            if (!self)
+                return;
+            self->m_demoGroup->hide();
+            NoticeBar::of(self)->show(QStringLiteral("Demo data removed"), NoticeBar::kShortMs);
+        });
 }
 
 } // namespace vexlow
