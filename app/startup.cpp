@@ -26,8 +26,8 @@ QWidget* startApplication(PlatformServices& services) {
     AppTheme::apply(*qApp);
     AppLocalizations::install();
     const AppContext context{*state, services};
-    auto* root =
-        new VexlowApp(context, [context] { DemoDataService::installOrReactivate(context.database()); });
+    auto* root = new VexlowApp(
+        context, [](SqliteConnection& connection) { DemoDataService::installOrReactivate(connection); });
     state->setParent(root); // lives as long as the interface
     return root;
 }

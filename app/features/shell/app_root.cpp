@@ -40,7 +40,7 @@ QWidget* splash() {
 
 } // namespace
 
-AppRoot::AppRoot(const AppContext& context, std::function<void()> installDemoData, QWidget* parent)
+AppRoot::AppRoot(const AppContext& context, DemoDataInstaller installDemoData, QWidget* parent)
     : QStackedWidget(parent), m_context(context), m_installDemoData(std::move(installDemoData)) {
     setObjectName(QStringLiteral("app-root"));
     showPage(splash());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/shell/first_run_screen.h"
 #include "shared/app_context.h"
 
 #include <QStackedWidget>
@@ -15,7 +16,7 @@ class AppRoot final : public QStackedWidget {
     Q_DISABLE_COPY_MOVE(AppRoot)
 
 public:
-    AppRoot(const AppContext& context, std::function<void()> installDemoData, QWidget* parent = nullptr);
+    AppRoot(const AppContext& context, DemoDataInstaller installDemoData, QWidget* parent = nullptr);
 
     bool isInitialised() const { return m_initialised; }
     bool isFirstRunDone() const { return m_firstRunDone; }
@@ -26,7 +27,7 @@ private:
     void showPage(QWidget* page);
 
     AppContext m_context;
-    std::function<void()> m_installDemoData;
+    DemoDataInstaller m_installDemoData;
     bool m_initialised = false;
     bool m_firstRunDone = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/state/app_state.h"
 #include "features/settings/settings_pages.h"
+#include "shared/controls/background_task.h"
 #include "shared/controls/busy_button.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/panels.h"
@@ -13,7 +14,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,7 +56,7 @@ QWidget* orDivider(QWidget* parent) {
 } // namespace
 
 FirstRunScreen::FirstRunScreen(const AppContext& context, std::function<void()> onComplete,
-                               std::function<void()> installDemoData, QWidget* parent)
+                               DemoDataInstaller installDemoData, QWidget* parent)
     : QWidget(parent), m_context(context), m_onComplete(std::move(onComplete)),
       m_installDemoData(std::move(installDemoData)) {
     setObjectName(QStringLiteral("first-run-screen"));
@@ -136,20 +136,16 @@ void FirstRunScreen::loadDemoData() {
     if (m_loading || !m_installDemoData)
         return;
     setLoading(true);
-    repaint(); // show the busy state before the install takes the thread
-    QPointer<FirstRunScreen> alive(this);
-    try {
-        m_installDemoData();
-        if (alive)
-            m_context.state.loadCompanies(); // the root then replaces this page by the shell
-    } catch (const std::exception& error) {
-        if (!alive)
-            return;
-        setLoading(false);
-        NoticeBar::of(this)->show(QStringLiteral("Failed to load demo data: ") +
-                                      QString::fromUtf8(error.what()),
-                                  NoticeBar::kStandardMs);
-    }
+    runDatabaseWorkOffUiThread(
+        this, m_context.database(), m_installDemoData, [this](const std::optional<QString>& error) {
+            if (!error) {
+                m_context.state.loadCompanies(); // the root then shows the shell
+                return;
+            }
+            setLoading(false);
+            NoticeBar::of(this)->show(QStringLiteral("Failed to load demo data: ") + *error,
+                                      NoticeBar::kStandardMs);
+        });
 }
 
 void FirstRunScreen::openAddCompany() {

@@ -10,6 +10,11 @@ class QPushButton;
 namespace vexlow {
 
 class BusyButton;
+class SqliteConnection;
+
+// Fills the database it is given with the demo companies; throws on failure. It runs on a worker thread
+// with a connection of its own.
+using DemoDataInstaller = std::function<void(SqliteConnection&)>;
 
 // The welcome page shown while no company exists: add a first company, skip to the quick
 // calculator, or explore with demo data.
@@ -18,10 +23,9 @@ class FirstRunScreen final : public QWidget {
     Q_DISABLE_COPY_MOVE(FirstRunScreen)
 
 public:
-    // `installDemoData` fills the database with demo companies (throws on failure); without it the
-    // demo button is unavailable.
+    // Without `installDemoData` the demo button is unavailable.
     FirstRunScreen(const AppContext& context, std::function<void()> onComplete,
-                   std::function<void()> installDemoData, QWidget* parent = nullptr);
+                   DemoDataInstaller installDemoData, QWidget* parent = nullptr);
 
     bool isLoading() const { return m_loading; }
     void loadDemoData();
@@ -32,7 +36,7 @@ private:
 
     AppContext m_context;
     std::function<void()> m_onComplete;
-    std::function<void()> m_installDemoData;
+    DemoDataInstaller m_installDemoData;
     QPushButton* m_addCompany;
     QPushButton* m_skip;
     BusyButton* m_demo;

@@ -10,7 +10,7 @@
 
 namespace vexlow {
 
-VexlowApp::VexlowApp(const AppContext& context, std::function<void()> installDemoData, QWidget* parent)
+VexlowApp::VexlowApp(const AppContext& context, DemoDataInstaller installDemoData, QWidget* parent)
     : QWidget(parent), m_context(context), m_pages(new PageStack) {
     setObjectName(QStringLiteral("vexlow-app"));
     setWindowTitle(kTitle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/shell/first_run_screen.h"
 #include "shared/app_context.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ class VexlowApp final : public QWidget {
 public:
     static inline const QString kTitle = QStringLiteral("Vexlow — True Costs for Employers");
 
-    VexlowApp(const AppContext& context, std::function<void()> installDemoData, QWidget* parent = nullptr);
+    VexlowApp(const AppContext& context, DemoDataInstaller installDemoData, QWidget* parent = nullptr);
 
     PageStack* pages() const { return m_pages; }
     PrivacyScreen* privacyScreen() const { return m_privacy; }

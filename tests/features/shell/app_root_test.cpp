@@ -26,7 +26,7 @@ namespace {
 class AppRootTest : public ShellFixture {
 protected:
     // Shows a root and lets its first load run.
-    AppRoot* showRoot(std::function<void()> installDemoData = {}) {
+    AppRoot* showRoot(DemoDataInstaller installDemoData = {}) {
         root = std::make_unique<AppRoot>(context(), std::move(installDemoData));
         root->resize(960, 620);
         root->show();
@@ -108,18 +108,16 @@ TEST_F(AppRootTest, DeactivatingTheLastCompanyReturnsToFirstRunUnlessSkipped) {
 }
 
 TEST_F(AppRootTest, DemoDataFailureClearsBusyStateAndSaysWhy) {
-    bool busyWhileInstalling = false;
-    showRoot([&] {
-        busyWhileInstalling = !button("first-run-demo")->isEnabled() &&
-                              !button("first-run-skip")->isEnabled() &&
-                              button("first-run-demo")->text() == QStringLiteral("Loading demo data...") &&
-                              demoButton()->isBusy();
-        throw std::runtime_error("disk full");
-    });
+    showRoot([](SqliteConnection&) { throw std::runtime_error("disk full"); });
     QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
-    EXPECT_TRUE(busyWhileInstalling);
+    // Busy while the worker installs: nothing else can be started meanwhile.
+    EXPECT_FALSE(button("first-run-demo")->isEnabled());
+    EXPECT_FALSE(button("first-run-skip")->isEnabled());
+    EXPECT_EQ(button("first-run-demo")->text(), QStringLiteral("Loading demo data..."));
+    EXPECT_TRUE(demoButton()->isBusy());
+
     ASSERT_NE(page<FirstRunScreen>(), nullptr);
-    EXPECT_FALSE(page<FirstRunScreen>()->isLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page<FirstRunScreen>()->isLoading(); }, 5000));
     EXPECT_TRUE(button("first-run-demo")->isEnabled());
     EXPECT_FALSE(demoButton()->isBusy());
     EXPECT_EQ(button("first-run-demo")->text(), QStringLiteral("Explore with Demo Data"));
@@ -127,25 +125,28 @@ TEST_F(AppRootTest, DemoDataFailureClearsBusyStateAndSaysWhy) {
 }
 
 TEST_F(AppRootTest, DemoDataInstallOpensTheShellOnTheDashboard) {
-    showRoot([&] { addCompany(QStringLiteral("Demo Co")); });
+    showRoot([](SqliteConnection& connection) {
+        connection.execute(QStringLiteral("INSERT INTO companies (name) VALUES ('Demo Co')"));
+    });
     QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
-    ASSERT_NE(page<AppShell>(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<AppShell>() != nullptr; }, 5000));
     EXPECT_EQ(page<AppShell>()->selectedIndex(), 0);
 }
 
 TEST_F(AppRootTest, DemoChoiceBringsBackAnInstalledSetWhoseCompaniesWereAllDeactivated) {
     DemoDataService::install(DatabaseHelper::instance().database());
     DatabaseHelper::instance().database().execute(QStringLiteral("UPDATE companies SET is_active = 0"));
-    showRoot([] { DemoDataService::installOrReactivate(DatabaseHelper::instance().database()); });
+    showRoot([](SqliteConnection& connection) { DemoDataService::installOrReactivate(connection); });
     ASSERT_NE(page<FirstRunScreen>(), nullptr);
 
     QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
-    ASSERT_NE(page<AppShell>(), nullptr) << NoticeBar::of(root.get())->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<AppShell>() != nullptr; }, 10000))
+        << NoticeBar::of(root.get())->text().toStdString();
     EXPECT_EQ(state.companies().size(), 10);
 }
 
 TEST_F(DamagedDatabaseTest, ShowsWhatHappenedAndWhereInsteadOfTheFirstRunScreen) {
-    showRoot([] { DemoDataService::installOrReactivate(DatabaseHelper::instance().database()); });
+    showRoot([](SqliteConnection& connection) { DemoDataService::installOrReactivate(connection); });
     ASSERT_NE(page<DamagedDatabaseScreen>(), nullptr);
     EXPECT_EQ(root->findChild<FirstRunScreen*>(), nullptr);
     EXPECT_EQ(labelText("damaged-db-path"), databasePath());
@@ -164,7 +165,7 @@ TEST_F(DamagedDatabaseTest, ShowsWhatHappenedAndWhereInsteadOfTheFirstRunScreen)
 }
 
 TEST_F(DamagedDatabaseTest, StartingEmptyKeepsTheDamagedFileUnderADatedNameThenOffersTheFirstRun) {
-    showRoot([] { DemoDataService::installOrReactivate(DatabaseHelper::instance().database()); });
+    showRoot([](SqliteConnection& connection) { DemoDataService::installOrReactivate(connection); });
     ASSERT_NE(page<DamagedDatabaseScreen>(), nullptr);
     QTest::mouseClick(button("damaged-db-start-empty"), Qt::LeftButton);
 
@@ -180,7 +181,7 @@ TEST_F(DamagedDatabaseTest, StartingEmptyKeepsTheDamagedFileUnderADatedNameThenO
               QStringLiteral("The damaged file was kept as ") + kept.first());
 
     QTest::mouseClick(button("first-run-demo"), Qt::LeftButton);
-    EXPECT_NE(page<AppShell>(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page<AppShell>() != nullptr; }, 10000));
 }
 
 TEST_F(DamagedDatabaseTest, RestoringAValidBackupBringsTheDataBackAndRefusesAnythingElse) {
