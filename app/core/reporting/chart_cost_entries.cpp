@@ -1,5 +1,6 @@
 #include "core/reporting/chart_cost_entries.h"
 
+#include "core/database/read_snapshot.h"
 #include "core/database/row_cursor.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
@@ -71,6 +72,7 @@ Employee employeeOfEntryRow(const RowCursor& cursor) {
 
 QList<VizEmpEntry> employeeEntries(SqliteConnection& connection, qint64 companyId,
                                    const std::optional<CompanyDefaults>& defaults, const QDateTime& now) {
+    const ReadSnapshot snapshot(connection);
     // The cursor is read to the end first: costing a row runs queries of its own.
     QList<std::pair<Employee, EmploymentRecord>> rows;
     {
