@@ -4,6 +4,7 @@
 #include "core/database/sqlite_connection.h"
 #include "core/demo_data/demo_data_service.h"
 #include "core/state/app_state.h"
+#include "core/utils/local_time_zone.h"
 #include "features/shell/vexlow_app.h"
 #include "platform/platform_services.h"
 #include "shared/app_context.h"
@@ -16,6 +17,7 @@
 namespace vexlow {
 
 QWidget* startApplication(PlatformServices& services) {
+    readLocalTimeZoneOnce();
     // Load SQLite once up front; the database file itself opens on the first load of companies.
     SqliteConnection::open(QStringLiteral(":memory:")).close();
     services.setUpdateFeedUrl(QUrl(QString::fromUtf8(build::kUpdateFeedUrl)));

@@ -1,6 +1,7 @@
 // A bundle round trip of a company of 10,000 employees: exported to a file and imported into a fresh
 // database. Beside it, the two key derivations the trip cannot avoid (one to write, one to read) and
 // SQLite copying the same rows into a fresh file by itself. All in processor time.
+#include "support/application_like_main.h"
 #include "support/large_company.h"
 #include "support/plain_sqlite_steps.h"
 
@@ -102,4 +103,4 @@ BENCHMARK(BM_BundleRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VEXLOW_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 // a current record and an older version, one in five with a paid absence of exact SSP days and one in ten
 // with an estimate.
 #include "core/reporting/chart_cost_entries.h"
+#include "core/utils/local_time_zone.h"
 #include "shared/charts/bar_chart.h"
 #include "shared/charts/chart_labels.h"
 #include "shared/charts/cost_bars.h"
@@ -129,6 +130,7 @@ BENCHMARK(BM_BuildEmployeeChart)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
+    vexlow::readLocalTimeZoneOnce(); // as the application does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

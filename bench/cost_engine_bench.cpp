@@ -1,6 +1,7 @@
 // The cost engine: LabourCostCalculator::calculate per call, and annualEmployeeCost (its queries
 // included) for every employee of a company of 10,000, set against SQLite's own step loop reading the
 // same rows with statements prepared once.
+#include "support/application_like_main.h"
 #include "support/large_company.h"
 #include "support/plain_sqlite_steps.h"
 
@@ -144,4 +145,4 @@ BENCHMARK(BM_AnnualEmployeeCost)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VEXLOW_BENCHMARK_MAIN()

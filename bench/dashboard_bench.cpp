@@ -7,6 +7,7 @@
 #include "core/reporting/chart_cost_entries.h"
 #include "core/reporting/dashboard_data.h"
 #include "core/state/app_state.h"
+#include "core/utils/local_time_zone.h"
 #include "features/dashboard/dashboard_screen.h"
 #include "platform/platform_services.h"
 #include "support/plain_sqlite_steps.h"
@@ -194,6 +195,7 @@ BENCHMARK(BM_LargeCompanyFirstFullFrame)->Unit(benchmark::kMillisecond)->Iterati
 } // namespace
 
 int main(int argc, char** argv) {
+    vexlow::readLocalTimeZoneOnce(); // as the application does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);

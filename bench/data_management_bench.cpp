@@ -3,6 +3,7 @@
 #include "core/data_management/employee_csv_export.h"
 #include "core/database/database_helper.h"
 #include "core/demo_data/demo_data_service.h"
+#include "support/application_like_main.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -68,4 +69,4 @@ BENCHMARK(BM_ExportCsvOfTwoThousandEmployees)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VEXLOW_BENCHMARK_MAIN()

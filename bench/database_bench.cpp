@@ -1,5 +1,6 @@
 // Opening cost of the database file: creating a new one, and upgrading the oldest supported version.
 #include "core/database/database_helper.h"
+#include "support/application_like_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,4 +67,4 @@ BENCHMARK(BM_UpgradeVersion1File)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VEXLOW_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 #include "core/database/schema_migrations.h"
 #include "core/database/sqlite_connection.h"
 #include "core/demo_data/demo_data_service.h"
+#include "support/application_like_main.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -48,4 +49,4 @@ BENCHMARK(BM_RemoveDemoData)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VEXLOW_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 
 #include "core/database/schema_migrations.h"
 #include "core/reporting/employee_cost_rows.h"
+#include "support/application_like_main.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -114,4 +115,4 @@ BENCHMARK(BM_LoadEmployeeListRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VEXLOW_BENCHMARK_MAIN()

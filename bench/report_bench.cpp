@@ -11,6 +11,7 @@
 #include "core/reporting/report_lists.h"
 #include "core/reporting/team_cost_report_data.h"
 #include "core/sickness/ssp_reporting_service.h"
+#include "core/utils/local_time_zone.h"
 #include "reports/report_documents.h"
 
 #include <QGuiApplication>
@@ -186,6 +187,7 @@ BENCHMARK(BM_TeamCostWrite)->Unit(benchmark::kMillisecond);
 
 // Documents need the font database, so a headless GUI application lives for the run.
 int main(int argc, char** argv) {
+    vexlow::readLocalTimeZoneOnce(); // as the application does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

@@ -1,5 +1,6 @@
 // vexlow-cli: the cost engine from the command line, reading JSON on standard input.
 #include "cli_commands.h"
+#include "core/utils/local_time_zone.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@ bool standardErrorIsTerminal() {
 } // namespace
 
 int main(int argc, char** argv) {
+    vexlow::readLocalTimeZoneOnce();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
