@@ -6,6 +6,7 @@
 #include "support/plain_sqlite_steps.h"
 
 #include "core/costing/labour_cost_calculator.h"
+#include "core/database/read_snapshot.h"
 #include "core/database/row_cursor.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
@@ -108,6 +109,7 @@ struct PlainEmployeeRows {
     vexlow::bench::PlainStatement versions;
 };
 
+// Both loops run inside one read transaction, as the application costs a whole company.
 // "us_per_employee" is the engine's processor time per employee, "anchor_us_per_employee" the plain
 // read's, and "x_anchor" the one over the other.
 void BM_AnnualEmployeeCost(benchmark::State& state) {
@@ -120,17 +122,22 @@ void BM_AnnualEmployeeCost(benchmark::State& state) {
     for (auto _ : state) {
         const std::clock_t start = std::clock();
         double total = 0;
-        for (const auto& [employee, record] : staff)
-            total += vexlow::SspReportingService::annualEmployeeCost(connection, employee, record, defaults,
-                                                                     kLargeCompanyNow)
-                         .totalCost();
+        {
+            const vexlow::ReadSnapshot snapshot(connection);
+            for (const auto& [employee, record] : staff)
+                total += vexlow::SspReportingService::annualEmployeeCost(connection, employee, record,
+                                                                         defaults, kLargeCompanyNow)
+                             .totalCost();
+        }
         engineMs += cpuMillisecondsSince(start);
         benchmark::DoNotOptimize(total);
 
         state.PauseTiming();
         const std::clock_t anchorStart = std::clock();
+        sqlite3_exec(connection.handle(), "BEGIN", nullptr, nullptr, nullptr);
         for (const auto& member : staff)
             plain.read(member.second);
+        sqlite3_exec(connection.handle(), "COMMIT", nullptr, nullptr, nullptr);
         anchorMs += cpuMillisecondsSince(anchorStart);
         state.ResumeTiming();
     }

@@ -1,5 +1,6 @@
 #include "core/reporting/team_cost_report_data.h"
 
+#include "core/database/read_snapshot.h"
 #include "core/database/row_cursor.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
@@ -60,6 +61,7 @@ TeamCostReportData teamCost(SqliteConnection& connection, qint64 companyId, cons
         data.to = to.date();
     }
 
+    const ReadSnapshot snapshot(connection); // every row of the report from one state of the file
     const QHash<qint64, EmploymentRecord> records = currentRecords(connection, companyId);
     RowCursor cursor(connection, teamEmployeesSql(), {companyId});
     QList<LabourCostBreakdown> breakdowns;
