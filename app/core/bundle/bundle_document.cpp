@@ -1,153 +1,195 @@
 #include "core/bundle/bundle_document.h"
 
 #include "core/bundle/bundle_rows.h"
+#include "core/database/read_snapshot.h"
+#include "core/database/row_cursor.h"
 #include "core/utils/date_time.h"
 
 #include <QSet>
-#include <functional>
 
 namespace vexlow {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Reads one company's rows; every table name and condition below is fixed text.
+// Rows of one table keyed by the id of their owner (an employee, a subcontractor, a project), each list in
+// id order.
+using RowGroups = QHash<qint64, Json>;
+
+// Reads one company's rows a table at a time, then puts each person's or project's rows together: a query
+// per table rather than per person, which kept large companies waiting. Every table name and condition
+// below is fixed text.
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(SqliteConnection& connection)
-        : m_connection(connection), m_columns(connection) {}
+    explicit DocumentBuilder(SqliteConnection& connection) : m_connection(connection) {}
 
     std::optional<Json> companyEntry(qint64 companyId);
 
 private:
-    Rows select(const QString& table, const QString& condition, const QVariantList& params) {
-        return m_connection.query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table, condition), params);
-    }
-
     Json array(const QString& table, const QString& condition, const QVariantList& params) {
         Json rows = Json::array();
-        const QStringList& columns = m_columns.of(table);
-        for (const Row& row : select(table, condition, params))
-            rows.push_back(rowToJson(row, columns));
+        RowCursor cursor(m_connection, selectSql(table, condition, QStringLiteral("id")), params);
+        while (cursor.next())
+            rows.push_back(rowToJson(cursor));
         return rows;
     }
 
-    std::optional<Json> single(const QString& table, qint64 id) {
-        const Rows rows = select(table, QStringLiteral("id = ?"), {id});
-        if (rows.isEmpty())
-            return std::nullopt;
-        return rowToJson(rows.first(), m_columns.of(table));
+    RowGroups grouped(const QString& table, const QString& ownerColumn, const QString& condition,
+                      const QVariantList& params) {
+        RowGroups groups;
+        RowCursor cursor(m_connection, selectSql(table, condition, ownerColumn + QStringLiteral(", id")),
+                         params);
+        const QByteArray owner = ownerColumn.toLatin1();
+        while (cursor.next())
+            groups[cursor.cell(owner.constData()).integer].push_back(rowToJson(cursor));
+        return groups;
     }
 
-    Json employeeEntry(Json employee, qint64 employeeId, qint64 companyId);
-    Json subcontractorEntry(Json subcontractor, qint64 subcontractorId, qint64 companyId);
-    Json projectEntry(const Row& project);
-    Json linkedEntries(const QString& linkTable, const QString& idColumn, const QString& personTable,
-                       qint64 companyId, const std::function<Json(Json, qint64)>& makeEntry);
+    // The distinct ids the company's link rows name, in the order of their first link.
+    QList<qint64> linkedIds(const QString& linkTable, const QString& idColumn, qint64 companyId) {
+        QList<qint64> ids;
+        QSet<qint64> seen;
+        RowCursor cursor(
+            m_connection,
+            QStringLiteral("SELECT %1 FROM %2 WHERE company_id = ? ORDER BY id").arg(idColumn, linkTable),
+            {companyId});
+        while (cursor.next()) {
+            const qint64 id = cursor.cell(0).integer;
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                ids.append(id);
+            }
+        }
+        return ids;
+    }
+
+    static QString selectSql(const QString& table, const QString& condition, const QString& order) {
+        return QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(table, condition, order);
+    }
+
+    Json employees(qint64 companyId);
+    Json subcontractors(qint64 companyId);
+    Json projects(qint64 companyId);
 
     SqliteConnection& m_connection;
-    BundleTableColumns m_columns;
 };
 
-// The distinct values of the column in order of first appearance.
-QList<qint64> distinctIds(const Rows& rows, const QString& column) {
-    QList<qint64> ids;
-    QSet<qint64> seen;
-    for (const Row& row : rows) {
-        const qint64 id = row.value(column).toLongLong();
-        if (!seen.contains(id)) {
-            seen.insert(id);
-            ids.append(id);
-        }
-    }
-    return ids;
+// The group of the id, or an empty list when it has no rows.
+Json takeGroup(RowGroups& groups, qint64 id) {
+    const auto found = groups.find(id);
+    if (found == groups.end())
+        return Json::array();
+    return std::move(*found);
 }
 
 std::optional<Json> DocumentBuilder::companyEntry(qint64 companyId) {
-    std::optional<Json> company = single(QStringLiteral("companies"), companyId);
-    if (!company)
+    Json company = array(QStringLiteral("companies"), QStringLiteral("id = ?"), {companyId});
+    if (company.empty())
         return std::nullopt;
-    company->erase("logo_path");
+    company[0].erase("logo_path");
     const QString ofCompany = QStringLiteral("company_id = ?");
     Json entry = Json::object();
-    entry["company"] = *std::move(company);
+    entry["company"] = std::move(company[0]);
     entry["defaults"] = array(QStringLiteral("company_defaults"), ofCompany, {companyId});
-    entry["employees"] = linkedEntries(QStringLiteral("employment_records"), QStringLiteral("employee_id"),
-                                       QStringLiteral("employees"), companyId, [&](Json employee, qint64 id) {
-                                           return employeeEntry(std::move(employee), id, companyId);
-                                       });
-    entry["subcontractors"] =
-        linkedEntries(QStringLiteral("subcontractor_company_links"), QStringLiteral("subcontractor_id"),
-                      QStringLiteral("subcontractors"), companyId, [&](Json subcontractor, qint64 id) {
-                          return subcontractorEntry(std::move(subcontractor), id, companyId);
-                      });
-    Json projects = Json::array();
-    for (const Row& project : select(QStringLiteral("projects"), ofCompany, {companyId}))
-        projects.push_back(projectEntry(project));
-    entry["projects"] = std::move(projects);
+    entry["employees"] = employees(companyId);
+    entry["subcontractors"] = subcontractors(companyId);
+    entry["projects"] = projects(companyId);
     entry["quick_calculations"] = array(QStringLiteral("quick_calculations"), ofCompany, {companyId});
     return entry;
 }
 
-// Entries for the people a company's link rows name: the employees of its employment records or the
-// subcontractors of its engagement links. A link whose person row is gone is skipped.
-Json DocumentBuilder::linkedEntries(const QString& linkTable, const QString& idColumn,
-                                    const QString& personTable, qint64 companyId,
-                                    const std::function<Json(Json, qint64)>& makeEntry) {
+// The employees of the company's employment records; a record whose employee row is gone is skipped.
+Json DocumentBuilder::employees(qint64 companyId) {
+    const QString ofCompany = QStringLiteral("company_id = ?");
+    const QString ofItsEmployees =
+        QStringLiteral("employee_id IN (SELECT employee_id FROM employment_records WHERE company_id = ?)");
+    const QString employee = QStringLiteral("employee_id");
+    RowGroups people = grouped(QStringLiteral("employees"), QStringLiteral("id"),
+                               QStringLiteral("id IN (SELECT employee_id FROM employment_records "
+                                              "WHERE company_id = ?)"),
+                               {companyId});
+    RowGroups records = grouped(QStringLiteral("employment_records"), employee, ofCompany, {companyId});
+    RowGroups bonuses = grouped(QStringLiteral("employee_bonuses"), employee, ofCompany, {companyId});
+    RowGroups notes = grouped(QStringLiteral("employee_notes"), employee, ofItsEmployees, {companyId});
+    RowGroups sickness = grouped(QStringLiteral("employee_sickness"), employee, ofCompany, {companyId});
+    RowGroups documents =
+        grouped(QStringLiteral("employee_documents"), employee, ofItsEmployees, {companyId});
     Json entries = Json::array();
-    const Rows links = select(linkTable, QStringLiteral("company_id = ?"), {companyId});
-    for (const qint64 id : distinctIds(links, idColumn)) {
-        if (std::optional<Json> person = single(personTable, id))
-            entries.push_back(makeEntry(*std::move(person), id));
+    for (const qint64 id : linkedIds(QStringLiteral("employment_records"), employee, companyId)) {
+        Json person = takeGroup(people, id);
+        if (person.empty())
+            continue;
+        Json entry = Json::object();
+        entry["employee"] = std::move(person[0]);
+        entry["employment_records"] = takeGroup(records, id);
+        entry["bonuses"] = takeGroup(bonuses, id);
+        entry["notes"] = takeGroup(notes, id);
+        entry["sickness"] = takeGroup(sickness, id);
+        entry["documents"] = takeGroup(documents, id);
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
 
-Json DocumentBuilder::employeeEntry(Json employee, qint64 employeeId, qint64 companyId) {
-    const QString ofEmployeeAtCompany = QStringLiteral("employee_id = ? AND company_id = ?");
-    const QString ofEmployee = QStringLiteral("employee_id = ?");
-    Json entry = Json::object();
-    entry["employee"] = std::move(employee);
-    entry["employment_records"] =
-        array(QStringLiteral("employment_records"), ofEmployeeAtCompany, {employeeId, companyId});
-    entry["bonuses"] =
-        array(QStringLiteral("employee_bonuses"), ofEmployeeAtCompany, {employeeId, companyId});
-    entry["notes"] = array(QStringLiteral("employee_notes"), ofEmployee, {employeeId});
-    entry["sickness"] =
-        array(QStringLiteral("employee_sickness"), ofEmployeeAtCompany, {employeeId, companyId});
-    entry["documents"] = array(QStringLiteral("employee_documents"), ofEmployee, {employeeId});
-    return entry;
+// The subcontractors of the company's engagement links; a link whose subcontractor row is gone is skipped.
+Json DocumentBuilder::subcontractors(qint64 companyId) {
+    const QString subcontractor = QStringLiteral("subcontractor_id");
+    const QString ofItsSubcontractors = QStringLiteral("subcontractor_id IN (SELECT subcontractor_id FROM "
+                                                       "subcontractor_company_links WHERE company_id = ?)");
+    RowGroups people =
+        grouped(QStringLiteral("subcontractors"), QStringLiteral("id"),
+                QStringLiteral("id IN (SELECT subcontractor_id FROM subcontractor_company_links "
+                               "WHERE company_id = ?)"),
+                {companyId});
+    RowGroups links = grouped(QStringLiteral("subcontractor_company_links"), subcontractor,
+                              QStringLiteral("company_id = ?"), {companyId});
+    RowGroups notes =
+        grouped(QStringLiteral("subcontractor_notes"), subcontractor, ofItsSubcontractors, {companyId});
+    RowGroups documents =
+        grouped(QStringLiteral("subcontractor_documents"), subcontractor, ofItsSubcontractors, {companyId});
+    Json entries = Json::array();
+    for (const qint64 id :
+         linkedIds(QStringLiteral("subcontractor_company_links"), subcontractor, companyId)) {
+        Json person = takeGroup(people, id);
+        if (person.empty())
+            continue;
+        Json entry = Json::object();
+        entry["subcontractor"] = std::move(person[0]);
+        entry["links"] = takeGroup(links, id);
+        entry["notes"] = takeGroup(notes, id);
+        entry["documents"] = takeGroup(documents, id);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
-Json DocumentBuilder::subcontractorEntry(Json subcontractor, qint64 subcontractorId, qint64 companyId) {
-    const QString ofSubcontractor = QStringLiteral("subcontractor_id = ?");
-    Json entry = Json::object();
-    entry["subcontractor"] = std::move(subcontractor);
-    entry["links"] =
-        array(QStringLiteral("subcontractor_company_links"),
-              QStringLiteral("subcontractor_id = ? AND company_id = ?"), {subcontractorId, companyId});
-    entry["notes"] = array(QStringLiteral("subcontractor_notes"), ofSubcontractor, {subcontractorId});
-    entry["documents"] = array(QStringLiteral("subcontractor_documents"), ofSubcontractor, {subcontractorId});
-    return entry;
-}
-
-Json DocumentBuilder::projectEntry(const Row& project) {
-    const qint64 projectId = project.value(QStringLiteral("id")).toLongLong();
-    const QString ofProject = QStringLiteral("project_id = ?");
-    Json entry = Json::object();
-    entry["project"] = rowToJson(project, m_columns.of(QStringLiteral("projects")));
-    entry["employee_assignments"] =
-        array(QStringLiteral("project_employee_assignments"), ofProject, {projectId});
-    entry["subcontractor_assignments"] =
-        array(QStringLiteral("project_subcontractor_assignments"), ofProject, {projectId});
-    entry["notes"] = array(QStringLiteral("project_notes"), ofProject, {projectId});
-    return entry;
+Json DocumentBuilder::projects(qint64 companyId) {
+    const QString project = QStringLiteral("project_id");
+    const QString ofItsProjects =
+        QStringLiteral("project_id IN (SELECT id FROM projects WHERE company_id = ?)");
+    RowGroups employeeAssignments =
+        grouped(QStringLiteral("project_employee_assignments"), project, ofItsProjects, {companyId});
+    RowGroups subcontractorAssignments =
+        grouped(QStringLiteral("project_subcontractor_assignments"), project, ofItsProjects, {companyId});
+    RowGroups notes = grouped(QStringLiteral("project_notes"), project, ofItsProjects, {companyId});
+    Json entries = Json::array();
+    for (Json& row : array(QStringLiteral("projects"), QStringLiteral("company_id = ?"), {companyId})) {
+        const qint64 id = row.value("id", qint64{0});
+        Json entry = Json::object();
+        entry["project"] = std::move(row);
+        entry["employee_assignments"] = takeGroup(employeeAssignments, id);
+        entry["subcontractor_assignments"] = takeGroup(subcontractorAssignments, id);
+        entry["notes"] = takeGroup(notes, id);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 } // namespace
 
 Json gatherBundleDocument(SqliteConnection& connection, const QList<qint64>& companyIds,
                           const QDateTime& exportedAt) {
+    const ReadSnapshot snapshot(connection); // every company as of one moment
     DocumentBuilder builder(connection);
     Json companies = Json::array();
     for (const qint64 companyId : companyIds) {

@@ -9,19 +9,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json jsonValue(const QVariant& value, const QString& column) {
-    if (value.isNull())
+Json jsonValue(const RowCursor& cursor, int column) {
+    switch (cursor.kind(column)) {
+    case Cell::Kind::Null:
         return nullptr;
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-        return value.toLongLong();
-    case QMetaType::Double:
-        return value.toDouble();
-    case QMetaType::QString:
-        return value.toString().toStdString();
+    case Cell::Kind::Integer:
+        return cursor.cell(column).integer;
+    case Cell::Kind::Real:
+        return cursor.cell(column).real;
+    case Cell::Kind::Text:
+        return std::string(cursor.utf8Text(column));
     default:
-        throw ConversionError(
-            QStringLiteral("The column %1 holds binary data, which a bundle cannot carry.").arg(column));
+        throw ConversionError(QStringLiteral("The column %1 holds binary data, which a bundle cannot carry.")
+                                  .arg(QString::fromUtf8(cursor.columnName(column))));
     }
 }
 
@@ -64,13 +64,14 @@ const QStringList& BundleTableColumns::of(const QString& table) {
     return *found;
 }
 
-Json rowToJson(const Row& row, const QStringList& columns) {
+Json rowToJson(const RowCursor& cursor) {
     Json object = Json::object();
-    for (const QString& column : columns) {
-        const auto value = row.constFind(column);
-        if (value != row.constEnd())
-            object[column.toStdString()] = jsonValue(*value, column);
-    }
+    // Appended in place: a table's column names are distinct, and the ordered object's own insert looks
+    // for the key among those already there, which made wide rows quadratic.
+    Json::object_t::Container& members = object.get_ref<Json::object_t&>();
+    members.reserve(static_cast<std::size_t>(cursor.columnCount()));
+    for (int column = 0; column < cursor.columnCount(); ++column)
+        members.emplace_back(cursor.columnName(column), jsonValue(cursor, column));
     return object;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
 
 #include <QHash>
@@ -20,8 +21,9 @@ private:
     QHash<QString, QStringList> m_columns;
 };
 
-// One database row as a JSON object, column by column in the given order, values as stored.
-nlohmann::ordered_json rowToJson(const Row& row, const QStringList& columns);
+// The cursor's current row as a JSON object, column by column in the statement's order, values as stored.
+// A binary value raises ConversionError: a bundle cannot carry it.
+nlohmann::ordered_json rowToJson(const RowCursor& cursor);
 
 // The row a bundle object describes, keeping only keys that are columns of the table; the row's keys are
 // the column names as the database reports them. A value that is not null, a number or a text raises

@@ -4,6 +4,24 @@
 #include <sqlite3.h>
 
 namespace vexlow {
+namespace {
+
+Cell::Kind kindOf(int storageType) {
+    switch (storageType) {
+    case SQLITE_INTEGER:
+        return Cell::Kind::Integer;
+    case SQLITE_FLOAT:
+        return Cell::Kind::Real;
+    case SQLITE_TEXT:
+        return Cell::Kind::Text;
+    case SQLITE_BLOB:
+        return Cell::Kind::Other;
+    default:
+        return Cell::Kind::Null;
+    }
+}
+
+} // namespace
 
 RowCursor::RowCursor(SqliteConnection& connection, const QString& sql, const QVariantList& params)
     : m_statement(connection.handle(), sql), m_columnCount(m_statement.columnCount()) {
@@ -38,6 +56,21 @@ int RowCursor::columnIndex(const char* name) const {
     return index;
 }
 
+const char* RowCursor::columnName(int column) const {
+    return sqlite3_column_name(m_statement.handle(), column);
+}
+
+std::string_view RowCursor::utf8Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement.handle(), column));
+    if (!text)
+        return {};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement.handle(), column))};
+}
+
+Cell::Kind RowCursor::kind(int column) const {
+    return kindOf(sqlite3_column_type(m_statement.handle(), column));
+}
+
 Cell RowCursor::cell(int column) const {
     if (column < 0 || column >= m_columnCount)
         return {};
@@ -45,19 +78,17 @@ Cell RowCursor::cell(int column) const {
     // next step and is not guarded against other threads, which is safe because a connection is used from one
     // thread.
     sqlite3_value* value = sqlite3_column_value(m_statement.handle(), column);
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        return {Cell::Kind::Integer, sqlite3_value_int64(value), 0, {}};
-    case SQLITE_FLOAT:
-        return {Cell::Kind::Real, 0, sqlite3_value_double(value), {}};
-    case SQLITE_TEXT: {
+    switch (const Cell::Kind kind = kindOf(sqlite3_value_type(value))) {
+    case Cell::Kind::Integer:
+        return {kind, sqlite3_value_int64(value), 0, {}};
+    case Cell::Kind::Real:
+        return {kind, 0, sqlite3_value_double(value), {}};
+    case Cell::Kind::Text: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return {Cell::Kind::Text, 0, 0, QString::fromUtf8(text, sqlite3_value_bytes(value))};
+        return {kind, 0, 0, QString::fromUtf8(text, sqlite3_value_bytes(value))};
     }
-    case SQLITE_BLOB:
-        return {Cell::Kind::Other, 0, 0, {}};
     default:
-        return {};
+        return {kind, 0, 0, {}};
     }
 }
 

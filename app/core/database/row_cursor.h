@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <string_view>
 #include <vector>
 
 namespace vexlow {
@@ -34,6 +35,14 @@ public:
     int columnIndex(const char* name) const;
     Cell cell(int column) const;
     Cell cell(const char* name) const { return cell(columnIndex(name)); }
+
+    int columnCount() const { return m_columnCount; }
+    Cell::Kind kind(int column) const;
+    // The column's name as the statement reports it.
+    const char* columnName(int column) const;
+    // A text cell's UTF-8 bytes as stored, valid until the next step: for copying many texts out without a
+    // QString in between. Check the cell's kind first; other kinds read as their text form.
+    std::string_view utf8Text(int column) const;
 
 private:
     struct Lookup {

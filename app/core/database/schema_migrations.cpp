@@ -34,17 +34,34 @@ constexpr ColumnAddition kSspSelectionColumns[] = {
     {"employee_sickness", "calculation_basis", "TEXT NOT NULL DEFAULT 'legacy'"},
 };
 
-// Indexes for reads the cost engine makes once per employee, which otherwise walk the whole table. They
-// are created wherever they are missing, in files already at the current version too: the version stays
-// 6, so every release opens these files as before (an index changes no table and no row).
+// Indexes for reads made once per employee, subcontractor or project (the cost engine, the detail pages,
+// bundle export, the cascades of a removal), which otherwise walk the whole table. They are created wherever
+// they are missing, in files already at the current version too: the version stays 6, so every release
+// opens these files as before (an index changes no table and no row). The two-column ones are there because
+// with one index per column SQLite may pick the company's, which holds every row of a large company.
 struct AddedIndex {
     const char* name;
     const char* table;
-    const char* column;
+    const char* firstColumn;
+    const char* columns;
 };
 
 constexpr AddedIndex kAddedIndexes[] = {
-    {"idx_employee_bonuses_record", "employee_bonuses", "employment_record_id"},
+    {"idx_employee_bonuses_record", "employee_bonuses", "employment_record_id", "employment_record_id"},
+    {"idx_employment_records_employee_company", "employment_records", "employee_id",
+     "employee_id, company_id"},
+    {"idx_employee_bonuses_employee_company", "employee_bonuses", "employee_id", "employee_id, company_id"},
+    {"idx_employee_notes_employee", "employee_notes", "employee_id", "employee_id"},
+    {"idx_employee_documents_employee", "employee_documents", "employee_id", "employee_id"},
+    {"idx_project_assignments_employee", "project_employee_assignments", "employee_id", "employee_id"},
+    {"idx_subcontractor_links_subcontractor_company", "subcontractor_company_links", "subcontractor_id",
+     "subcontractor_id, company_id"},
+    {"idx_subcontractor_notes_subcontractor", "subcontractor_notes", "subcontractor_id", "subcontractor_id"},
+    {"idx_subcontractor_documents_subcontractor", "subcontractor_documents", "subcontractor_id",
+     "subcontractor_id"},
+    {"idx_project_subcontractor_assignments_project", "project_subcontractor_assignments", "project_id",
+     "project_id"},
+    {"idx_project_notes_project", "project_notes", "project_id", "project_id"},
 };
 
 QString demoColumnsScript() {
@@ -90,7 +107,7 @@ bool hasIndex(SqliteConnection& connection, const char* name) {
 
 // A file of a later release may lack the table or column; it then gets no index.
 bool needsIndex(SqliteConnection& connection, const AddedIndex& index) {
-    return hasColumn(connection, QString::fromLatin1(index.table), QString::fromLatin1(index.column)) &&
+    return hasColumn(connection, QString::fromLatin1(index.table), QString::fromLatin1(index.firstColumn)) &&
            !hasIndex(connection, index.name);
 }
 
@@ -102,9 +119,9 @@ bool needsAnyIndex(SqliteConnection& connection) {
 void addMissingIndexes(SqliteConnection& connection) {
     for (const AddedIndex& index : kAddedIndexes)
         if (needsIndex(connection, index))
-            connection.executeScript(
-                QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                    .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.column)));
+            connection.executeScript(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                         .arg(QLatin1String(index.name), QLatin1String(index.table),
+                                              QLatin1String(index.columns)));
 }
 
 void createSchema(SqliteConnection& connection) {

@@ -265,6 +265,17 @@ const Lines& expectedIndexes() {
         "idx_subcontractor_links_company ON subcontractor_company_links(company_id)",
         "idx_sickness_employee_company ON employee_sickness(employee_id, company_id)",
         "idx_employee_bonuses_record ON employee_bonuses(employment_record_id)",
+        "idx_employment_records_employee_company ON employment_records(employee_id, company_id)",
+        "idx_employee_bonuses_employee_company ON employee_bonuses(employee_id, company_id)",
+        "idx_employee_notes_employee ON employee_notes(employee_id)",
+        "idx_employee_documents_employee ON employee_documents(employee_id)",
+        "idx_project_assignments_employee ON project_employee_assignments(employee_id)",
+        "idx_subcontractor_links_subcontractor_company ON subcontractor_company_links(subcontractor_id, "
+        "company_id)",
+        "idx_subcontractor_notes_subcontractor ON subcontractor_notes(subcontractor_id)",
+        "idx_subcontractor_documents_subcontractor ON subcontractor_documents(subcontractor_id)",
+        "idx_project_subcontractor_assignments_project ON project_subcontractor_assignments(project_id)",
+        "idx_project_notes_project ON project_notes(project_id)",
     };
     return indexes;
 }
