@@ -63,13 +63,16 @@ void plainCopy(SqliteConnection& source, const QString& target) {
     source.executeScript(QStringLiteral("DETACH DATABASE copy"));
 }
 
-// "trip_cpu_ms" the round trip, "derive_cpu_ms" one key derivation, "copy_cpu_ms" the plain copy;
+// "trip_cpu_ms" the round trip, "derive_cpu_ms" one key derivation, "copy_cpu_ms" the plain copy,
+// "json_text_cpu_ms" writing the company's bundle document as JSON text and parsing it back, which any
+// trip through the bundle format pays;
 // "goal_cpu_ms" is two derivations plus twice the copy, which the trip should stay under.
 void BM_BundleRoundTrip(benchmark::State& state) {
     SqliteConnection source = SqliteConnection::open(files().source);
     double tripMs = 0;
     double deriveMs = 0;
     double copyMs = 0;
+    double textMs = 0;
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -87,6 +90,10 @@ void BM_BundleRoundTrip(benchmark::State& state) {
         const std::clock_t deriveStart = std::clock();
         benchmark::DoNotOptimize(BundleService::deriveKey(kPassword, QByteArray(16, 'x')));
         deriveMs += cpuMillisecondsSince(deriveStart);
+        const nlohmann::ordered_json document = BundleService::gatherExport(source, {kLargeCompanyId});
+        const std::clock_t textStart = std::clock();
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(document.dump()).size());
+        textMs += cpuMillisecondsSince(textStart);
         const std::clock_t copyStart = std::clock();
         plainCopy(source, copyTarget);
         copyMs += cpuMillisecondsSince(copyStart);
@@ -96,6 +103,7 @@ void BM_BundleRoundTrip(benchmark::State& state) {
     state.counters["trip_cpu_ms"] = tripMs / iterations;
     state.counters["derive_cpu_ms"] = deriveMs / iterations;
     state.counters["copy_cpu_ms"] = copyMs / iterations;
+    state.counters["json_text_cpu_ms"] = textMs / iterations;
     state.counters["goal_cpu_ms"] = (2 * deriveMs + 2 * copyMs) / iterations;
     state.counters["x_goal"] = tripMs / (2 * deriveMs + 2 * copyMs);
 }
