@@ -120,7 +120,7 @@ void DashboardScreen::loadCosts(qint64 companyId) {
                 qWarning() << "Dashboard costs not loaded:" << *error;
             else if (m_data)
                 m_data->costEntries = std::move(*entries);
-            redraw();
+            replaceSection(m_chartSection, chartSlot());
         });
 }
 
@@ -129,12 +129,26 @@ void DashboardScreen::loadNews() {
     m_newsRun = new QObject(this);
     m_newsLoading = true;
     m_news.clear();
-    redraw();
+    replaceSection(m_newsSection, newsPanel());
     vexlow::loadNews(m_newsRun, m_newsSettings, [this](const QList<NewsItem>& items) {
         m_news = items;
         m_newsLoading = false;
-        redraw();
+        replaceSection(m_newsSection, newsPanel());
     });
+}
+
+// Puts a rebuilt section where the old one was, leaving the rest of the page (hundreds of alert chips
+// with a large company) as it is. Before the page is built there is nothing to replace.
+void DashboardScreen::replaceSection(QPointer<QWidget>& section, QWidget* fresh) {
+    QWidget* page = section ? section->parentWidget() : nullptr;
+    if (!page || !page->layout()) {
+        delete fresh;
+        return;
+    }
+    delete page->layout()->replaceWidget(section, fresh);
+    section->hide();
+    section->deleteLater();
+    section = fresh;
 }
 
 void DashboardScreen::redraw() {
@@ -142,6 +156,8 @@ void DashboardScreen::redraw() {
         return;
     const int scrolled = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
     QWidget* old = m_body->currentWidget();
+    m_chartSection = nullptr;
+    m_newsSection = nullptr;
     QWidget* page = nullptr;
     if (m_dataLoading) {
         page = busyIndicator(QStringLiteral("dashboard-loading"));
@@ -174,7 +190,8 @@ QWidget* DashboardScreen::contentPage() {
     column->setSpacing(10);
     const auto navigate = [this](int index) { m_context.state.requestNavigateToTab(index); };
     column->addWidget(dashboard_summary::statsRow(data, navigate));
-    column->addWidget(chartSlot());
+    m_chartSection = chartSlot();
+    column->addWidget(m_chartSection);
     auto* lists = new QHBoxLayout;
     lists->addWidget(dashboard_summary::recentEmployees(data.recentEmployees,
                                                         [this](qint64 id) { emit employeeOpened(id); }),
@@ -184,13 +201,18 @@ QWidget* DashboardScreen::contentPage() {
         1);
     column->addLayout(lists);
     column->addWidget(new AlertsPanel(dashboard_alerts::alertsOf(data), navigate));
-    column->addWidget(new NewsPanel(m_news, m_newsLoading, [this](const QUrl& link) {
+    m_newsSection = newsPanel();
+    column->addWidget(m_newsSection);
+    column->addStretch();
+    return content;
+}
+
+QWidget* DashboardScreen::newsPanel() {
+    return new NewsPanel(m_news, m_newsLoading, [this](const QUrl& link) {
         const PlatformResult opened = m_context.platform.openUrl(link);
         if (!opened.ok)
             qWarning() << "News link not opened:" << opened.message;
-    }));
-    column->addStretch();
-    return content;
+    });
 }
 
 QWidget* DashboardScreen::chartSlot() {

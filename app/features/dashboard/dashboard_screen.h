@@ -44,6 +44,8 @@ private:
     void redraw();
     QWidget* contentPage();
     QWidget* chartSlot();
+    QWidget* newsPanel();
+    void replaceSection(QPointer<QWidget>& section, QWidget* fresh);
 
     AppContext m_context;
     NewsSettings m_newsSettings;
@@ -57,6 +59,8 @@ private:
     QPointer<QObject> m_newsRun; // deleting it stops the feeds still being read
     QStackedWidget* m_body = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QPointer<QWidget> m_chartSection; // the parts of the page replaced on their own when their data comes
+    QPointer<QWidget> m_newsSection;
 };
 
 } // namespace vexlow

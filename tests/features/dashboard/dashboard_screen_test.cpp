@@ -1,6 +1,7 @@
 #include "dashboard_fixture.h"
 #include "feed_server.h"
 
+#include "features/dashboard/alert_chips_view.h"
 #include "features/dashboard/workforce_cost_chart.h"
 #include "support/widgets/visible_texts.h"
 
@@ -33,7 +34,23 @@ QStringList texts(QWidget* widget) {
     return shown;
 }
 
-using DashboardScreenTest = DashboardFixture;
+class DashboardScreenTest : public DashboardFixture {
+protected:
+    AlertChipsView* chips() const {
+        return static_cast<AlertChipsView*>(part(QStringLiteral("alert-chips")));
+    }
+
+    QStringList chipTexts() const {
+        QStringList shown;
+        for (int chip = 0; chip < chips()->chipCount(); ++chip)
+            shown.append(chips()->chipText(chip));
+        return shown;
+    }
+
+    void clickChip(int chip) {
+        QTest::mouseClick(chips(), Qt::LeftButton, {}, chips()->chipRect(chip).center());
+    }
+};
 
 TEST_F(DashboardScreenTest, WithoutACompanyOnlyTheEmptyStateShows) {
     screen = std::make_unique<DashboardScreen>(context(), NewsSettings{});
@@ -63,12 +80,12 @@ TEST_F(DashboardScreenTest, ShowsCountsListsChartAndAlertsThatLeadToTheirScreens
     EXPECT_NE(chart->chart(), nullptr);
     ASSERT_EQ(dashboard.data()->costEntries.size(), 2);
     EXPECT_EQ(dashboard.data()->costEntries[0].name, QStringLiteral("Ann Archer"));
-    EXPECT_EQ(texts(part(QStringLiteral("alerts-panel"))),
-              list({"Alerts & Insights", "Insurance expiring: Sam Slater"}));
+    EXPECT_EQ(texts(part(QStringLiteral("alerts-panel"))), list({"Alerts & Insights"}));
+    EXPECT_EQ(chipTexts(), list({"Insurance expiring: Sam Slater"}));
 
     click(part(QStringLiteral("stat-projects")));
     click(part(QStringLiteral("stat-employees")));
-    click(part(QStringLiteral("alert-chip")));
+    clickChip(0);
     ASSERT_EQ(navigation.size(), 3);
     EXPECT_EQ(navigation[0][0].toInt(), 3);
     EXPECT_EQ(navigation[1][0].toInt(), 1);
@@ -96,10 +113,12 @@ TEST_F(DashboardScreenTest, ACompanyWithoutDefaultsHasFiguresButNoChartAndAQuiet
     EXPECT_TRUE(dashboard.data()->costEntries.isEmpty());
     EXPECT_NE(part(QStringLiteral("workforce-cost-hint")), nullptr);
     EXPECT_EQ(texts(part(QStringLiteral("recent-projects"))), list({"Recent Projects", "No projects"}));
-    auto* chip = part(QStringLiteral("alert-chip"));
-    EXPECT_EQ(texts(chip), QStringList{QStringLiteral("No alerts at this time")});
-    EXPECT_TRUE(chip->findChild<QLabel*>()->parentWidget()->styleSheet().contains(QStringLiteral("#006400")));
-    click(chip);
+    EXPECT_EQ(chipTexts(), QStringList{QStringLiteral("No alerts at this time")});
+    const QImage drawn = chips()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(chips()->chipRect(0).topLeft()), QColor(0x00, 0x64, 0x00)); // the green border
+    clickChip(0);
+    chips()->setFocus();
+    QTest::keyClick(chips(), Qt::Key_Return);
     EXPECT_TRUE(navigation.isEmpty());
 }
 
