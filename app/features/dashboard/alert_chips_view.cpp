@@ -10,6 +10,7 @@
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 namespace vexlow {
 namespace {
@@ -50,9 +51,6 @@ AlertChipsView::AlertChipsView(QList<Alert> alerts, std::function<void(int)> nav
     : QWidget(parent), m_alerts(std::move(alerts)), m_navigate(std::move(navigate)) {
     setObjectName(QStringLiteral("alert-chips"));
     setMouseTracking(true);
-    const QFontMetrics metrics = fontMetrics();
-    for (const Alert& alert : std::as_const(m_alerts))
-        m_textWidths.append(metrics.horizontalAdvance(alert.text));
     if (nextClickable(-1, 1) >= 0)
         setFocusPolicy(Qt::StrongFocus);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -61,13 +59,13 @@ AlertChipsView::AlertChipsView(QList<Alert> alerts, std::function<void(int)> nav
 }
 
 QList<QRect> AlertChipsView::arrange(int width) const {
-    const int chipHeight = std::max(kIconSize, fontMetrics().height()) + 2 * kPaddingVertical + 2;
+    const int chipHeight = this->chipHeight();
     const int available =
         std::max(width, chromeWidth() + fontMetrics().horizontalAdvance(QStringLiteral("…")));
     QList<QRect> rects;
     int x = 0;
     int y = 0;
-    for (const int textWidth : m_textWidths) {
+    for (const int textWidth : textWidths()) {
         const int chipWidth = std::min(chromeWidth() + textWidth, available);
         if (x > 0 && x + chipWidth > available) {
             x = 0;
@@ -77,6 +75,10 @@ QList<QRect> AlertChipsView::arrange(int width) const {
         x += chipWidth + kGap;
     }
     return rects;
+}
+
+int AlertChipsView::chipHeight() const {
+    return std::max(kIconSize, fontMetrics().height()) + 2 * kPaddingVertical + 2;
 }
 
 int AlertChipsView::heightForWidth(int width) const {
@@ -89,11 +91,28 @@ QSize AlertChipsView::sizeHint() const {
     return {width, heightForWidth(width)};
 }
 
+// One chip's size: the height at any width comes from heightForWidth, and a minimum of every chip on a
+// line of its own would make the page around it that tall.
 QSize AlertChipsView::minimumSizeHint() const {
-    return {chromeWidth(), heightForWidth(chromeWidth())};
+    return {chromeWidth(), chipHeight()};
+}
+
+// Measured again only when the font changes (the style sheet sets it when the widget is polished).
+const QList<int>& AlertChipsView::textWidths() const {
+    if (m_textWidths.size() != m_alerts.size() || m_measuredFont != font()) {
+        m_textWidths.clear();
+        // Rounded up, with a pixel to spare: a text given exactly its rounded width is shortened.
+        const QFontMetricsF metrics(font());
+        for (const Alert& alert : m_alerts)
+            m_textWidths.append(static_cast<int>(std::ceil(metrics.horizontalAdvance(alert.text))) + 1);
+        m_measuredFont = font();
+        m_rectsWidth = -1;
+    }
+    return m_textWidths;
 }
 
 const QList<QRect>& AlertChipsView::rects() const {
+    textWidths();
     if (m_rectsWidth != width()) {
         m_rects = arrange(width());
         m_rectsWidth = width();
@@ -148,7 +167,7 @@ bool AlertChipsView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int chip = chipAt(help->pos());
-        if (chip >= 0 && chromeWidth() + m_textWidths[chip] > m_rects[chip].width())
+        if (chip >= 0 && chromeWidth() + textWidths()[chip] > m_rects[chip].width())
             QToolTip::showText(help->globalPos(), m_alerts[chip].text, this, m_rects[chip]);
         else
             QToolTip::hideText();

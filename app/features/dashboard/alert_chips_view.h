@@ -42,7 +42,9 @@ private:
     QList<QRect> arrange(int width) const;
     // The places at the current width, worked out again when the width has changed.
     const QList<QRect>& rects() const;
+    const QList<int>& textWidths() const;
     int chipAt(const QPoint& point) const;
+    int chipHeight() const;
     bool isClickable(int chip) const { return chip >= 0 && m_alerts.value(chip).target.has_value(); }
     // The next clickable chip after `from` in the direction of `step`, or `from` when there is none.
     int nextClickable(int from, int step) const;
@@ -51,7 +53,8 @@ private:
 
     QList<Alert> m_alerts;
     std::function<void(int)> m_navigate;
-    QList<int> m_textWidths; // measured once: layout runs on every width change
+    mutable QList<int> m_textWidths; // layout runs on every width change; measuring is kept apart
+    mutable QFont m_measuredFont;
     mutable QList<QRect> m_rects;
     mutable int m_rectsWidth = -1;
     int m_current = -1; // the chip the keyboard is on
