@@ -6,6 +6,7 @@
 #include "core/utils/date_time.h"
 
 #include <QSet>
+#include <vector>
 
 namespace vexlow {
 namespace {
@@ -15,6 +16,40 @@ using Json = nlohmann::ordered_json;
 // Rows of one table keyed by the id of their owner (an employee, a subcontractor, a project), each list in
 // id order.
 using RowGroups = QHash<qint64, Json>;
+
+// Rows kept with each person in their entry: those of this company only, or all of the person's.
+struct OwnedRows {
+    const char* key;
+    const char* table;
+    bool companyOnly;
+};
+
+// A kind of person a company links to, and how their bundle entries are made.
+struct PersonKind {
+    const char* entryKey;
+    const char* table;
+    const char* linkTable; // the company's rows naming them, in `idColumn`
+    const char* idColumn;
+    std::vector<OwnedRows> lists;
+};
+
+const PersonKind kEmployees{"employee",
+                            "employees",
+                            "employment_records",
+                            "employee_id",
+                            {{"employment_records", "employment_records", true},
+                             {"bonuses", "employee_bonuses", true},
+                             {"notes", "employee_notes", false},
+                             {"sickness", "employee_sickness", true},
+                             {"documents", "employee_documents", false}}};
+
+const PersonKind kSubcontractors{"subcontractor",
+                                 "subcontractors",
+                                 "subcontractor_company_links",
+                                 "subcontractor_id",
+                                 {{"links", "subcontractor_company_links", true},
+                                  {"notes", "subcontractor_notes", false},
+                                  {"documents", "subcontractor_documents", false}}};
 
 // Reads one company's rows a table at a time, then puts each person's or project's rows together: a query
 // per table rather than per person, which kept large companies waiting. Every table name and condition
@@ -67,8 +102,7 @@ private:
         return QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(table, condition, order);
     }
 
-    Json employees(qint64 companyId);
-    Json subcontractors(qint64 companyId);
+    Json people(const PersonKind& kind, qint64 companyId);
     Json projects(qint64 companyId);
 
     SqliteConnection& m_connection;
@@ -91,73 +125,36 @@ std::optional<Json> DocumentBuilder::companyEntry(qint64 companyId) {
     Json entry = Json::object();
     entry["company"] = std::move(company[0]);
     entry["defaults"] = array(QStringLiteral("company_defaults"), ofCompany, {companyId});
-    entry["employees"] = employees(companyId);
-    entry["subcontractors"] = subcontractors(companyId);
+    entry["employees"] = people(kEmployees, companyId);
+    entry["subcontractors"] = people(kSubcontractors, companyId);
     entry["projects"] = projects(companyId);
     entry["quick_calculations"] = array(QStringLiteral("quick_calculations"), ofCompany, {companyId});
     return entry;
 }
 
-// The employees of the company's employment records; a record whose employee row is gone is skipped.
-Json DocumentBuilder::employees(qint64 companyId) {
+// Builds each person's entry from the company's link rows naming them; a link whose person row is gone
+// is skipped.
+Json DocumentBuilder::people(const PersonKind& kind, qint64 companyId) {
+    const QString idColumn = QLatin1String(kind.idColumn);
+    const QString linkTable = QLatin1String(kind.linkTable);
+    const QString linked = QStringLiteral("SELECT %1 FROM %2 WHERE company_id = ?").arg(idColumn, linkTable);
     const QString ofCompany = QStringLiteral("company_id = ?");
-    const QString ofItsEmployees =
-        QStringLiteral("employee_id IN (SELECT employee_id FROM employment_records WHERE company_id = ?)");
-    const QString employee = QStringLiteral("employee_id");
-    RowGroups people = grouped(QStringLiteral("employees"), QStringLiteral("id"),
-                               QStringLiteral("id IN (SELECT employee_id FROM employment_records "
-                                              "WHERE company_id = ?)"),
-                               {companyId});
-    RowGroups records = grouped(QStringLiteral("employment_records"), employee, ofCompany, {companyId});
-    RowGroups bonuses = grouped(QStringLiteral("employee_bonuses"), employee, ofCompany, {companyId});
-    RowGroups notes = grouped(QStringLiteral("employee_notes"), employee, ofItsEmployees, {companyId});
-    RowGroups sickness = grouped(QStringLiteral("employee_sickness"), employee, ofCompany, {companyId});
-    RowGroups documents =
-        grouped(QStringLiteral("employee_documents"), employee, ofItsEmployees, {companyId});
+    const QString ofTheirs = QStringLiteral("%1 IN (%2)").arg(idColumn, linked);
+    RowGroups persons = grouped(QLatin1String(kind.table), QStringLiteral("id"),
+                                QStringLiteral("id IN (%1)").arg(linked), {companyId});
+    std::vector<RowGroups> lists;
+    for (const OwnedRows& owned : kind.lists)
+        lists.push_back(grouped(QLatin1String(owned.table), idColumn,
+                                owned.companyOnly ? ofCompany : ofTheirs, {companyId}));
     Json entries = Json::array();
-    for (const qint64 id : linkedIds(QStringLiteral("employment_records"), employee, companyId)) {
-        Json person = takeGroup(people, id);
+    for (const qint64 id : linkedIds(linkTable, idColumn, companyId)) {
+        Json person = takeGroup(persons, id);
         if (person.empty())
             continue;
         Json entry = Json::object();
-        entry["employee"] = std::move(person[0]);
-        entry["employment_records"] = takeGroup(records, id);
-        entry["bonuses"] = takeGroup(bonuses, id);
-        entry["notes"] = takeGroup(notes, id);
-        entry["sickness"] = takeGroup(sickness, id);
-        entry["documents"] = takeGroup(documents, id);
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
-
-// The subcontractors of the company's engagement links; a link whose subcontractor row is gone is skipped.
-Json DocumentBuilder::subcontractors(qint64 companyId) {
-    const QString subcontractor = QStringLiteral("subcontractor_id");
-    const QString ofItsSubcontractors = QStringLiteral("subcontractor_id IN (SELECT subcontractor_id FROM "
-                                                       "subcontractor_company_links WHERE company_id = ?)");
-    RowGroups people =
-        grouped(QStringLiteral("subcontractors"), QStringLiteral("id"),
-                QStringLiteral("id IN (SELECT subcontractor_id FROM subcontractor_company_links "
-                               "WHERE company_id = ?)"),
-                {companyId});
-    RowGroups links = grouped(QStringLiteral("subcontractor_company_links"), subcontractor,
-                              QStringLiteral("company_id = ?"), {companyId});
-    RowGroups notes =
-        grouped(QStringLiteral("subcontractor_notes"), subcontractor, ofItsSubcontractors, {companyId});
-    RowGroups documents =
-        grouped(QStringLiteral("subcontractor_documents"), subcontractor, ofItsSubcontractors, {companyId});
-    Json entries = Json::array();
-    for (const qint64 id :
-         linkedIds(QStringLiteral("subcontractor_company_links"), subcontractor, companyId)) {
-        Json person = takeGroup(people, id);
-        if (person.empty())
-            continue;
-        Json entry = Json::object();
-        entry["subcontractor"] = std::move(person[0]);
-        entry["links"] = takeGroup(links, id);
-        entry["notes"] = takeGroup(notes, id);
-        entry["documents"] = takeGroup(documents, id);
+        entry[kind.entryKey] = std::move(person[0]);
+        for (std::size_t list = 0; list < kind.lists.size(); ++list)
+            entry[kind.lists[list].key] = takeGroup(lists[list], id);
         entries.push_back(std::move(entry));
     }
     return entries;
