@@ -1,3 +1,4 @@
+#include "after_first_frame.h"
 #include "app_entry.h"
 #include "app_library_location.h"
 #include "command_line.h"
@@ -62,7 +63,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vexlow"));
     QApplication::setApplicationVersion(QStringLiteral("1.6.0"));
     QGuiApplication::setDesktopFileName(kDesktopId);
-    QApplication::setWindowIcon(applicationIcon());
 
     // Checked before the application library loads: a second start opens no database and no window.
     vexlow::host::SingleInstance instance(vexlow::host::SingleInstance::serverNameForCurrentUser());
@@ -81,6 +81,10 @@ int main(int argc, char* argv[]) {
     window->setContent(view);
     window->placeOnPrimaryScreen();
     window->show();
+    // Finding the icon (the icon theme, the image readers) took a tenth of the time to the first frame;
+    // a window manager takes the icon as well once the window is up.
+    vexlow::host::afterFirstFrame(window->windowHandle(),
+                                  [] { QApplication::setWindowIcon(applicationIcon()); });
     QObject::connect(&instance, &vexlow::host::SingleInstance::activationRequested, window.get(),
                      &vexlow::host::HostWindow::bringToFront);
     const int code = application.exec();
