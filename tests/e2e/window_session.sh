@@ -20,7 +20,12 @@ check_window_session() {
   if "$window_tool" wait "$TITLE" 20000 >/dev/null; then
     size=$("$window_tool" size "$TITLE")
     [ "$size" = "960x620" ] || fail "window size is $size, expected 960x620"
-    icons=$("$window_tool" icon "$TITLE")
+    # The icon is set once the first frame is up, a moment after the window appears.
+    for _ in $(seq 50); do
+      icons=$("$window_tool" icon "$TITLE")
+      case " $icons " in *" 32x32 "*) break ;; esac
+      sleep 0.1
+    done
     case " $icons " in *" 32x32 "*) ;; *) fail "the window has no 32x32 icon (icon sizes: '$icons')" ;; esac
     for _ in $(seq 50); do [ -f "$XDG_DATA_HOME/Orvane/Vexlow/vexlow.db" ] && break; sleep 0.1; done
     [ -f "$XDG_DATA_HOME/Orvane/Vexlow/vexlow.db" ] || fail "the database was not created on first start"
