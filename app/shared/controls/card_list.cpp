@@ -49,13 +49,13 @@ bool isPlainKey(const QKeyEvent* key) {
 } // namespace
 
 CardList::CardList(QAbstractItemView* view, ButtonLayout layout, int buttonColumn)
-    : QObject(view), m_view(view), m_layout(std::move(layout)), m_buttonColumn(buttonColumn),
-      m_frame(new FocusFrame(view->viewport())) {
+    : QObject(view), m_view(view), m_viewport(view->viewport()), m_layout(std::move(layout)),
+      m_buttonColumn(buttonColumn), m_frame(new FocusFrame(m_viewport)) {
     m_view->setFocusPolicy(Qt::StrongFocus);
     // Tab leaves the list for the next control; the arrows move inside it.
     m_view->setTabKeyNavigation(false);
     m_view->installEventFilter(this);
-    m_view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(m_view, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { emit rowActivated(index.siblingAtColumn(m_buttonColumn)); });
 }
@@ -85,7 +85,7 @@ std::optional<int> CardList::focusedButton() const {
 }
 
 bool CardList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view->viewport()) {
+    if (watched == m_viewport) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -107,7 +107,7 @@ bool CardList::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress)
             return keyPressed(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            m_view->viewport()->update();
+            m_viewport->update();
     }
     return QObject::eventFilter(watched, event);
 }

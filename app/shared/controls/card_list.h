@@ -61,6 +61,9 @@ private:
     void placeFrame();
 
     QAbstractItemView* m_view;
+    // Kept apart from the view: the view's children, the viewport first, are destroyed after the view's
+    // own parts, and the viewport still sends this filter events on its way out.
+    QWidget* m_viewport;
     ButtonLayout m_layout;
     int m_buttonColumn;
     std::optional<int> m_defaultButton;
