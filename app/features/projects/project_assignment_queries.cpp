@@ -11,6 +11,7 @@ namespace {
 const QString kProjectEntity = QStringLiteral("project");
 
 // The two kinds of assignment differ only in their table, the worker they name and the words of the audit.
+// Column lists are fixed text of this file, never from the user.
 struct AssignmentKind {
     QString table;
     QString workerNameSql; // the worker's name for an assignment id
@@ -86,6 +87,30 @@ void removeAssignment(SqliteConnection& connection, const AssignmentKind& kind, 
     transaction.commit();
 }
 
+// Inserts the assignment and its "<kind>_assigned" audit row in one transaction.
+void insertAssignment(SqliteConnection& connection, const AssignmentKind& kind, qint64 projectId,
+                      qint64 companyId, const QString& insertSql, const QVariantList& values) {
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    connection.execute(insertSql, values);
+    const AssignedWorker worker = assignedWorker(connection, kind, projectId, connection.lastInsertId());
+    audit(connection, projectId, companyId, kind.actionPrefix + QStringLiteral("_assigned"),
+          kind.workerWord + QStringLiteral(" assigned to project: ") + worker.name);
+    transaction.commit();
+}
+
+// Sets the columns of `assignments` ("a = ?, b = ?" with their values) and writes the
+// "<kind>_assignment_updated" audit row in one transaction.
+void updateAssignment(SqliteConnection& connection, const AssignmentKind& kind, qint64 projectId,
+                      qint64 assignmentId, const QString& assignments, QVariantList values) {
+    Transaction transaction(connection, Transaction::Mode::Immediate);
+    const AssignedWorker worker = assignedWorker(connection, kind, projectId, assignmentId);
+    values.append(assignmentId);
+    connection.execute(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(kind.table, assignments), values);
+    audit(connection, projectId, worker.companyId, kind.actionPrefix + QStringLiteral("_assignment_updated"),
+          kind.workerWord + QStringLiteral(" assignment updated: ") + worker.name);
+    transaction.commit();
+}
+
 QList<AssignableWorker> workers(SqliteConnection& connection, const QString& sql, qint64 companyId) {
     QList<AssignableWorker> result;
     for (const Row& row : connection.query(sql, {companyId}))
@@ -128,31 +153,21 @@ QList<AssignableWorker> assignableSubcontractors(SqliteConnection& connection, q
 
 void assignEmployee(SqliteConnection& connection, qint64 projectId, qint64 companyId, qint64 employeeId) {
     const QString now = toIsoLocal(QDateTime::currentDateTime());
-    Transaction transaction(connection, Transaction::Mode::Immediate);
-    connection.execute(QStringLiteral("INSERT INTO project_employee_assignments (project_id, employee_id, "
-                                      "company_id, assigned_from, actual_hours, overtime_hours, created_at) "
-                                      "VALUES (?, ?, ?, ?, 0, 0, ?)"),
-                       {projectId, employeeId, companyId, now, now});
-    const AssignedWorker worker =
-        assignedWorker(connection, employeeKind(), projectId, connection.lastInsertId());
-    audit(connection, projectId, companyId, QStringLiteral("employee_assigned"),
-          QStringLiteral("Employee assigned to project: ") + worker.name);
-    transaction.commit();
+    insertAssignment(connection, employeeKind(), projectId, companyId,
+                     QStringLiteral("INSERT INTO project_employee_assignments (project_id, employee_id, "
+                                    "company_id, assigned_from, actual_hours, overtime_hours, created_at) "
+                                    "VALUES (?, ?, ?, ?, 0, 0, ?)"),
+                     {projectId, employeeId, companyId, now, now});
 }
 
 void updateEmployeeAssignment(SqliteConnection& connection, qint64 projectId, qint64 assignmentId,
                               const EmployeeAssignmentTerms& terms) {
     check(terms);
-    Transaction transaction(connection, Transaction::Mode::Immediate);
-    const AssignedWorker worker = assignedWorker(connection, employeeKind(), projectId, assignmentId);
-    connection.execute(QStringLiteral("UPDATE project_employee_assignments SET role_on_project = ?, "
-                                      "allocated_hours = ?, actual_hours = ?, overtime_hours = ?, "
-                                      "assigned_from = ?, assigned_to = ? WHERE id = ?"),
-                       {rows::stored(terms.role), rows::stored(terms.allocatedHours), terms.actualHours,
-                        terms.overtimeHours, day(terms.from), day(terms.to), assignmentId});
-    audit(connection, projectId, worker.companyId, QStringLiteral("employee_assignment_updated"),
-          QStringLiteral("Employee assignment updated: ") + worker.name);
-    transaction.commit();
+    updateAssignment(connection, employeeKind(), projectId, assignmentId,
+                     QStringLiteral("role_on_project = ?, allocated_hours = ?, actual_hours = ?, "
+                                    "overtime_hours = ?, assigned_from = ?, assigned_to = ?"),
+                     {rows::stored(terms.role), rows::stored(terms.allocatedHours), terms.actualHours,
+                      terms.overtimeHours, day(terms.from), day(terms.to)});
 }
 
 void removeEmployeeAssignment(SqliteConnection& connection, qint64 projectId, qint64 assignmentId) {
@@ -162,34 +177,25 @@ void removeEmployeeAssignment(SqliteConnection& connection, qint64 projectId, qi
 void assignSubcontractor(SqliteConnection& connection, qint64 projectId, qint64 companyId,
                          qint64 subcontractorId, const SubcontractorAssignmentTerms& terms) {
     check(terms);
-    Transaction transaction(connection, Transaction::Mode::Immediate);
-    connection.execute(QStringLiteral("INSERT INTO project_subcontractor_assignments (project_id, "
-                                      "subcontractor_id, company_id, scope_of_work, assigned_from, "
-                                      "assigned_to, agreed_amount, actual_cost, created_at) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {projectId, subcontractorId, companyId, rows::stored(terms.scopeOfWork),
-                        day(terms.from), day(terms.to), rows::stored(terms.agreedAmount), terms.actualCost,
-                        toIsoLocal(QDateTime::currentDateTime())});
-    const AssignedWorker worker =
-        assignedWorker(connection, subcontractorKind(), projectId, connection.lastInsertId());
-    audit(connection, projectId, companyId, QStringLiteral("subcontractor_assigned"),
-          QStringLiteral("Subcontractor assigned to project: ") + worker.name);
-    transaction.commit();
+    insertAssignment(connection, subcontractorKind(), projectId, companyId,
+                     QStringLiteral("INSERT INTO project_subcontractor_assignments (project_id, "
+                                    "subcontractor_id, company_id, scope_of_work, assigned_from, "
+                                    "assigned_to, agreed_amount, actual_cost, created_at) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {projectId, subcontractorId, companyId, rows::stored(terms.scopeOfWork), day(terms.from),
+                      day(terms.to), rows::stored(terms.agreedAmount), terms.actualCost,
+                      toIsoLocal(QDateTime::currentDateTime())});
 }
 
 void updateSubcontractorAssignment(SqliteConnection& connection, qint64 projectId, qint64 assignmentId,
                                    const SubcontractorAssignmentTerms& terms) {
     check(terms);
-    Transaction transaction(connection, Transaction::Mode::Immediate);
-    const AssignedWorker worker = assignedWorker(connection, subcontractorKind(), projectId, assignmentId);
-    connection.execute(QStringLiteral("UPDATE project_subcontractor_assignments SET scope_of_work = ?, "
-                                      "agreed_amount = ?, actual_cost = ?, assigned_from = ?, "
-                                      "assigned_to = ? WHERE id = ?"),
-                       {rows::stored(terms.scopeOfWork), rows::stored(terms.agreedAmount), terms.actualCost,
-                        day(terms.from), day(terms.to), assignmentId});
-    audit(connection, projectId, worker.companyId, QStringLiteral("subcontractor_assignment_updated"),
-          QStringLiteral("Subcontractor assignment updated: ") + worker.name);
-    transaction.commit();
+    updateAssignment(
+        connection, subcontractorKind(), projectId, assignmentId,
+        QStringLiteral("scope_of_work = ?, agreed_amount = ?, actual_cost = ?, assigned_from = ?, "
+                       "assigned_to = ?"),
+        {rows::stored(terms.scopeOfWork), rows::stored(terms.agreedAmount), terms.actualCost, day(terms.from),
+         day(terms.to)});
 }
 
 void removeSubcontractorAssignment(SqliteConnection& connection, qint64 projectId, qint64 assignmentId) {
