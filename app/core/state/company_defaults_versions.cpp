@@ -1,5 +1,7 @@
 #include "core/state/company_defaults_versions.h"
 
+#include "core/database/record_queries.h"
+
 namespace vexlow {
 namespace {
 
@@ -9,10 +11,8 @@ const char* const kNewestFirst = "SELECT * FROM company_defaults WHERE company_i
 } // namespace
 
 std::optional<CompanyDefaults> companyDefaultsInForce(SqliteConnection& connection, qint64 companyId) {
-    const Rows rows = connection.query(QLatin1String(kNewestFirst) + QLatin1String(" LIMIT 1"), {companyId});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return CompanyDefaults::fromMap(rows.first());
+    return record_queries::first<CompanyDefaults>(
+        connection, QLatin1String(kNewestFirst) + QLatin1String(" LIMIT 1"), {companyId});
 }
 
 QList<CompanyDefaults> companyDefaultsHistory(SqliteConnection& connection, qint64 companyId) {

@@ -1,6 +1,7 @@
 #include "features/employees/employee_detail_queries.h"
 
 #include "core/costing/labour_cost_calculator.h"
+#include "core/database/record_queries.h"
 #include "core/employment/current_employment.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
@@ -20,20 +21,16 @@ namespace {
 const QString kEmployeeEntity = QStringLiteral("employee");
 
 std::optional<Employee> findEmployee(SqliteConnection& connection, qint64 employeeId) {
-    const Rows rows = connection.query(QStringLiteral("SELECT * FROM employees WHERE id = ?"), {employeeId});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return Employee::fromMap(rows.first());
+    return record_queries::first<Employee>(connection, QStringLiteral("SELECT * FROM employees WHERE id = ?"),
+                                           {employeeId});
 }
 
 QList<EmploymentRecord> historyAt(SqliteConnection& connection, qint64 employeeId, qint64 companyId) {
-    QList<EmploymentRecord> history;
-    for (const Row& row : connection.query(
-             QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
-                            "ORDER BY effective_date DESC, id DESC"),
-             {employeeId, companyId}))
-        history.append(EmploymentRecord::fromMap(row));
-    return history;
+    return record_queries::all<EmploymentRecord>(
+        connection,
+        QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND company_id = ? "
+                       "ORDER BY effective_date DESC, id DESC"),
+        {employeeId, companyId});
 }
 
 QList<ProjectAssignment> assignments(SqliteConnection& connection, qint64 employeeId) {

@@ -1,6 +1,7 @@
 #include "features/projects/project_queries.h"
 
 #include "core/database/audit_writer.h"
+#include "core/database/record_queries.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 
@@ -23,10 +24,8 @@ QList<Project> loadProjects(SqliteConnection& connection, qint64 companyId) {
 }
 
 std::optional<Project> loadProject(SqliteConnection& connection, qint64 projectId) {
-    const Rows rows = connection.query(QStringLiteral("SELECT * FROM projects WHERE id = ?"), {projectId});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return Project::fromMap(rows.first());
+    return record_queries::first<Project>(connection, QStringLiteral("SELECT * FROM projects WHERE id = ?"),
+                                          {projectId});
 }
 
 qint64 saveProject(SqliteConnection& connection, const Project& project) {

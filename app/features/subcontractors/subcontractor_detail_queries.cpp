@@ -1,5 +1,6 @@
 #include "features/subcontractors/subcontractor_detail_queries.h"
 
+#include "core/database/record_queries.h"
 #include "core/models/row_reader.h"
 
 namespace vexlow::subcontractor_detail_queries {
@@ -10,20 +11,16 @@ using subcontractor_detail::SubcontractorDetail;
 namespace {
 
 std::optional<Subcontractor> findSubcontractor(SqliteConnection& connection, qint64 id) {
-    const Rows rows = connection.query(QStringLiteral("SELECT * FROM subcontractors WHERE id = ?"), {id});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return Subcontractor::fromMap(rows.first());
+    return record_queries::first<Subcontractor>(
+        connection, QStringLiteral("SELECT * FROM subcontractors WHERE id = ?"), {id});
 }
 
 QList<SubcontractorCompanyLink> linksAt(SqliteConnection& connection, qint64 id, qint64 companyId) {
-    QList<SubcontractorCompanyLink> links;
-    for (const Row& row : connection.query(
-             QStringLiteral("SELECT * FROM subcontractor_company_links WHERE subcontractor_id = ? "
-                            "AND company_id = ? ORDER BY effective_date DESC, id DESC"),
-             {id, companyId}))
-        links.append(SubcontractorCompanyLink::fromMap(row));
-    return links;
+    return record_queries::all<SubcontractorCompanyLink>(
+        connection,
+        QStringLiteral("SELECT * FROM subcontractor_company_links WHERE subcontractor_id = ? "
+                       "AND company_id = ? ORDER BY effective_date DESC, id DESC"),
+        {id, companyId});
 }
 
 QList<ProjectAssignment> assignments(SqliteConnection& connection, qint64 id) {
