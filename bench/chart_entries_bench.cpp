@@ -25,20 +25,9 @@ constexpr int kEmployees = 10000;
 constexpr qint64 kCompanyId = 1;
 const QDateTime kNow(QDate(2026, 12, 14), QTime(12, 0));
 
-const char* const kCompanyWithStaff = R"sql(
-INSERT INTO companies (id, name) VALUES (1, 'Bench Ltd');
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < @count)
-INSERT INTO employees (id, first_name, last_name, date_of_birth, is_active)
-SELECT i, 'First' || i, 'Last' || (i * 7919 % 10007), date('1960-01-01', '+' || (i * 37 % 16800) || ' days'), 1
-FROM n;
-INSERT INTO employment_records (employee_id, company_id, job_title, pay_type, pay_rate, pay_period,
-    start_date, effective_date, is_current, is_apprentice, uniform_ppe)
-SELECT id, 1, 'Role ' || (id % 40), CASE WHEN id % 3 = 0 THEN 'salary' ELSE 'hourly' END,
-       CASE WHEN id % 3 = 0 THEN 24000 + id ELSE 11 + (id % 20) END, 'monthly',
-       '2020-01-01T00:00:00.000', CASE is_current WHEN 1 THEN '2024-01-01T00:00:00.000'
-                                                  ELSE '2020-01-01T00:00:00.000' END,
-       is_current, CASE WHEN id % 15 = 0 THEN 1 ELSE 0 END, 150
-FROM employees, (SELECT 1 AS is_current UNION ALL SELECT 0);
+// On top of the scripted staff: a paid sickness with exact SSP days for every fifth employee, an estimate
+// for every tenth.
+const char* const kSickness = R"sql(
 INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
     qualifying_days, ssp_dates, calculation_basis, amount, status)
 SELECT id, 1, '2026-06-01T00:00:00.000Z', '2026-06-05T00:00:00.000Z', '1,2,3,4,5', 5,
@@ -55,7 +44,7 @@ FROM employees WHERE id % 10 = 3;
 QString companyFile() {
     static const QTemporaryDir folder;
     static const QString path = vexlow::bench::writeScriptedCompany(
-        folder.filePath(QStringLiteral("bench.db")), kCompanyWithStaff, kEmployees, kCompanyId);
+        folder.filePath(QStringLiteral("bench.db")), kSickness, kEmployees, kCompanyId);
     return path;
 }
 

@@ -28,21 +28,8 @@ constexpr int kEmployees = 10000;
 constexpr qint64 kLargeCompanyId = 1;
 const QDate kToday(2026, 12, 14);
 
-const char* const kLargeCompany = R"sql(
-INSERT INTO companies (id, name) VALUES (1, 'Bench Ltd');
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < @count)
-INSERT INTO employees (id, first_name, last_name, date_of_birth, is_active, updated_at)
-SELECT i, 'First' || i, 'Last' || (i * 7919 % 10007), date('1960-01-01', '+' || (i * 37 % 16800) || ' days'), 1,
-       datetime('2026-01-01', '+' || (i * 13 % 9000) || ' minutes')
-FROM n;
-INSERT INTO employment_records (employee_id, company_id, job_title, pay_type, pay_rate, pay_period,
-    start_date, effective_date, is_current, is_apprentice, uniform_ppe)
-SELECT id, 1, 'Role ' || (id % 40), CASE WHEN id % 3 = 0 THEN 'salary' ELSE 'hourly' END,
-       CASE WHEN id % 3 = 0 THEN 24000 + id ELSE 11 + (id % 20) END, 'monthly',
-       '2020-01-01T00:00:00.000', CASE is_current WHEN 1 THEN '2024-01-01T00:00:00.000'
-                                                  ELSE '2020-01-01T00:00:00.000' END,
-       is_current, CASE WHEN id % 15 = 0 THEN 1 ELSE 0 END, 150
-FROM employees, (SELECT 1 AS is_current UNION ALL SELECT 0);
+// On top of the scripted staff: 200 projects and 300 insured subcontractors.
+const char* const kProjectsAndSubcontractors = R"sql(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)
 INSERT INTO projects (company_id, project_name, status, updated_at)
 SELECT 1, 'Project ' || i, CASE WHEN i % 2 = 0 THEN 'active' ELSE 'quoted' END,
@@ -61,8 +48,9 @@ QTemporaryDir& folder() {
 }
 
 QString largeCompanyFile() {
-    static const QString path = vexlow::bench::writeScriptedCompany(
-        folder().filePath(QStringLiteral("large.db")), kLargeCompany, kEmployees, kLargeCompanyId);
+    static const QString path =
+        vexlow::bench::writeScriptedCompany(folder().filePath(QStringLiteral("large.db")),
+                                            kProjectsAndSubcontractors, kEmployees, kLargeCompanyId);
     return path;
 }
 

@@ -8,9 +8,10 @@
 
 namespace vexlow::bench {
 
-// Writes a fresh database file at `file` from `script` (its "@count" replaced by `employees`) and gives
-// company `companyId` default rates in force from 6 April 2024. Returns `file`.
-QString writeScriptedCompany(const QString& file, const char* script, int employees, qint64 companyId);
+// Writes a fresh database file at `file` holding company 1 with `employees` employees (two pay versions
+// each), then the rows of `extras` (its "@count" replaced by `employees` too), and gives company
+// `companyId` default rates in force from 6 April 2024. Returns `file`.
+QString writeScriptedCompany(const QString& file, const char* extras, int employees, qint64 companyId);
 // The company's latest default rates; none when it has none.
 std::optional<CompanyDefaults> latestDefaults(SqliteConnection& connection, qint64 companyId);
 
