@@ -4,6 +4,7 @@
 #include "core/database/schema_statements.h"
 #include "core/errors.h"
 
+#include <QSet>
 #include <algorithm>
 #include <span>
 
@@ -98,27 +99,31 @@ void addMissingColumns(SqliteConnection& connection, std::span<const ColumnAddit
     }
 }
 
-bool hasIndex(SqliteConnection& connection, const char* name) {
-    return !connection
-                .query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                       {QString::fromLatin1(name)})
-                .isEmpty();
+// Read in one query: every open of the file asks after all the added indexes.
+QSet<QString> indexNames(SqliteConnection& connection) {
+    QSet<QString> names;
+    for (const Row& row :
+         connection.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+        names.insert(row.value(QStringLiteral("name")).toString());
+    return names;
 }
 
 // A file of a later release may lack the table or column; it then gets no index.
-bool needsIndex(SqliteConnection& connection, const AddedIndex& index) {
-    return hasColumn(connection, QString::fromLatin1(index.table), QString::fromLatin1(index.firstColumn)) &&
-           !hasIndex(connection, index.name);
+bool needsIndex(SqliteConnection& connection, const AddedIndex& index, const QSet<QString>& existing) {
+    return !existing.contains(QString::fromLatin1(index.name)) &&
+           hasColumn(connection, QString::fromLatin1(index.table), QString::fromLatin1(index.firstColumn));
 }
 
 bool needsAnyIndex(SqliteConnection& connection) {
+    const QSet<QString> existing = indexNames(connection);
     return std::any_of(std::begin(kAddedIndexes), std::end(kAddedIndexes),
-                       [&](const AddedIndex& index) { return needsIndex(connection, index); });
+                       [&](const AddedIndex& index) { return needsIndex(connection, index, existing); });
 }
 
 void addMissingIndexes(SqliteConnection& connection) {
+    const QSet<QString> existing = indexNames(connection);
     for (const AddedIndex& index : kAddedIndexes)
-        if (needsIndex(connection, index))
+        if (needsIndex(connection, index, existing))
             connection.executeScript(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                                          .arg(QLatin1String(index.name), QLatin1String(index.table),
                                               QLatin1String(index.columns)));
