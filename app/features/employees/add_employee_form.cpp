@@ -3,9 +3,6 @@
 #include "core/models/stored_codes.h"
 #include "core/utils/number_format.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 #include <algorithm>
 
 namespace vexlow {
@@ -25,31 +22,6 @@ constexpr Text kNumberTexts[] = {Text::PayRate,
                                  Text::Tools,
                                  Text::Travel,
                                  Text::OtherOverhead};
-
-QString optionalText(const std::optional<QString>& value) {
-    return value.value_or(QString());
-}
-
-std::optional<QDate> dateOf(const std::optional<QDateTime>& value) {
-    return value ? std::optional<QDate>(value->date()) : std::nullopt;
-}
-
-QJsonValue jsonOf(const std::optional<QDate>& date) {
-    return date ? QJsonValue(date->toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue jsonOf(bool flag) {
-    return flag ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-bool isBlank(const QString& text) {
-    return text.trimmed().isEmpty();
-}
-
-bool isPositive(const QString& text) {
-    const std::optional<double> value = parseEnteredNumber(text);
-    return value && *value > 0;
-}
 
 } // namespace
 
@@ -141,35 +113,26 @@ void AddEmployeeForm::loadExistingBonuses(const QList<BonusLine>& lines) {
     }
 }
 
-void AddEmployeeForm::finishInitialising() {
-    m_baseline = snapshot();
-}
-
 QString AddEmployeeForm::snapshot() const {
-    QJsonArray values;
-    for (const QString& text : m_draft.texts)
-        values.append(text);
-    values.append(jsonOf(m_draft.dateOfBirth));
-    values.append(jsonOf(m_draft.startDate));
-    values.append(jsonOf(m_draft.lastDayOfEmployment));
-    values.append(m_draft.payType);
-    values.append(m_draft.payPeriod);
-    values.append(m_draft.overtimeMultiplier);
-    values.append(jsonOf(m_draft.payEffectiveFrom));
-    values.append(m_draft.holidayCalcMethod);
-    values.append(m_draft.pensionBasis);
-    values.append(jsonOf(m_draft.niExempt));
-    values.append(jsonOf(m_draft.apprentice));
-    values.append(jsonOf(m_draft.photoRemoved));
-    values.append(m_draft.companyId ? QJsonValue(*m_draft.companyId) : QJsonValue(QJsonValue::Null));
-    values.append(m_draft.pendingPhoto ? QJsonValue(*m_draft.pendingPhoto) : QJsonValue(QJsonValue::Null));
+    FormSnapshot values;
+    values.addTexts(m_draft.texts)
+        .add(m_draft.dateOfBirth)
+        .add(m_draft.startDate)
+        .add(m_draft.lastDayOfEmployment)
+        .add(m_draft.payType)
+        .add(m_draft.payPeriod)
+        .add(m_draft.overtimeMultiplier)
+        .add(m_draft.payEffectiveFrom)
+        .add(m_draft.holidayCalcMethod)
+        .add(m_draft.pensionBasis)
+        .addFlag(m_draft.niExempt)
+        .addFlag(m_draft.apprentice)
+        .addFlag(m_draft.photoRemoved)
+        .add(m_draft.companyId)
+        .add(m_draft.pendingPhoto);
     for (const BonusEntry& line : m_draft.bonuses)
-        values.append(QJsonArray{line.bonusType, line.amountText, line.bonusFrequency});
-    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
-}
-
-bool AddEmployeeForm::isDirty() const {
-    return m_baseline && snapshot() != *m_baseline;
+        values.add(QStringList{line.bonusType, line.amountText, line.bonusFrequency});
+    return values.text();
 }
 
 QString AddEmployeeForm::fieldError(EmployeeText field, const QString& text) {
@@ -199,10 +162,6 @@ QList<EmployeeText> AddEmployeeForm::validatedFields(int step) {
 }
 
 std::optional<QString> AddEmployeeForm::validateStep(int step) const {
-    const QList<Text> fields = validatedFields(step);
-    const bool fieldFailed = std::any_of(fields.begin(), fields.end(), [this](Text field) {
-        return !fieldError(field, m_draft.text(field)).isEmpty();
-    });
     if (step == PersonalStep && !m_draft.startDate)
         return QStringLiteral("Start date is required.");
     if (step == PersonalStep && m_draft.lastDayOfEmployment &&
@@ -210,9 +169,7 @@ std::optional<QString> AddEmployeeForm::validateStep(int step) const {
         return QStringLiteral("Last day of employment cannot be before the start date.");
     if (step == EmploymentStep && !m_draft.payEffectiveFrom)
         return QStringLiteral("Pay effective from date is required.");
-    if (fieldFailed)
-        return QStringLiteral("Please fix the highlighted field(s) before continuing.");
-    return std::nullopt;
+    return fieldsNotice(m_draft, validatedFields(step), &fieldError);
 }
 
 std::optional<FormIssue> AddEmployeeForm::validateAll() const {

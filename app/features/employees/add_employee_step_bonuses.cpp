@@ -13,7 +13,7 @@
 
 namespace vexlow {
 
-AddEmployeeStepBonuses::AddEmployeeStepBonuses(DraftBinder& binder, QWidget* parent)
+AddEmployeeStepBonuses::AddEmployeeStepBonuses(EmployeeBinder& binder, QWidget* parent)
     : QWidget(parent), m_binder(binder), m_rows(new QVBoxLayout),
       m_empty(plainLabel(QStringLiteral("No bonus structure — add lines above if applicable"))) {
     m_rows->setContentsMargins(0, 0, 0, 0);

@@ -7,21 +7,21 @@ class QVBoxLayout;
 
 namespace vexlow {
 
-class DraftBinder;
+class EmployeeBinder;
 
 // Step 4 "Bonuses": one row per bonus line of the draft and a button that appends a line.
 class AddEmployeeStepBonuses final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AddEmployeeStepBonuses(DraftBinder& binder, QWidget* parent = nullptr);
+    explicit AddEmployeeStepBonuses(EmployeeBinder& binder, QWidget* parent = nullptr);
 
 private:
     void addLine();
     void removeLine(int index);
     void rebuildRows();
 
-    DraftBinder& m_binder;
+    EmployeeBinder& m_binder;
     QVBoxLayout* m_rows;
     QLabel* m_empty;
 };

@@ -19,7 +19,7 @@ namespace vexlow {
 namespace {
 
 using Text = EmployeeText;
-using Choices = DraftBinder::Choices;
+using Choices = EmployeeBinder::Choices;
 
 const Choices kPayTypes{{codes::kPayHourly, QStringLiteral("Hourly rate")},
                         {codes::kPaySalary, QStringLiteral("Salary")},
@@ -64,7 +64,7 @@ QLabel* wrappedText(const QString& text, AppTheme::TextStyle style) {
 
 } // namespace
 
-AddEmployeeStepEmployment::AddEmployeeStepEmployment(DraftBinder& binder, const QList<Company>& companies,
+AddEmployeeStepEmployment::AddEmployeeStepEmployment(EmployeeBinder& binder, const QList<Company>& companies,
                                                      QWidget* parent)
     : QWidget(parent), m_binder(binder) {
     auto* note = wrappedText(kUnder21Note, AppTheme::TextStyle::BodySmall);

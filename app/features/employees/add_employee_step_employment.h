@@ -7,7 +7,7 @@
 
 namespace vexlow {
 
-class DraftBinder;
+class EmployeeBinder;
 class FormRow;
 class VxDropdown;
 
@@ -17,7 +17,7 @@ class AddEmployeeStepEmployment final : public QWidget {
     Q_OBJECT
 
 public:
-    AddEmployeeStepEmployment(DraftBinder& binder, const QList<Company>& companies,
+    AddEmployeeStepEmployment(EmployeeBinder& binder, const QList<Company>& companies,
                               QWidget* parent = nullptr);
 
 private:
@@ -29,7 +29,7 @@ private:
     VxDropdown* companyDropdown(const QList<Company>& companies);
     void refreshVisibility();
 
-    DraftBinder& m_binder;
+    EmployeeBinder& m_binder;
     FormRow* m_payPeriodRow = nullptr;
     FormRow* m_entitlementRow = nullptr;
 };

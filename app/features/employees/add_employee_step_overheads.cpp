@@ -13,7 +13,8 @@
 
 namespace vexlow {
 
-AddEmployeeStepOverheads::AddEmployeeStepOverheads(DraftBinder& binder, QWidget* parent) : QWidget(parent) {
+AddEmployeeStepOverheads::AddEmployeeStepOverheads(EmployeeBinder& binder, QWidget* parent)
+    : QWidget(parent) {
     using Text = EmployeeText;
     auto* note =
         plainLabel(QStringLiteral("These default from company settings. Adjust per employee as needed."));

@@ -4,14 +4,14 @@
 
 namespace vexlow {
 
-class DraftBinder;
+class EmployeeBinder;
 
 // Step 3 "Overheads": the employee's annual overhead costs and a note about them.
 class AddEmployeeStepOverheads final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AddEmployeeStepOverheads(DraftBinder& binder, QWidget* parent = nullptr);
+    explicit AddEmployeeStepOverheads(EmployeeBinder& binder, QWidget* parent = nullptr);
 };
 
 } // namespace vexlow

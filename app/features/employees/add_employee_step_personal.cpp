@@ -12,7 +12,7 @@
 
 namespace vexlow {
 
-AddEmployeeStepPersonal::AddEmployeeStepPersonal(DraftBinder& binder, AddEmployeePhotoPanel* photoPanel,
+AddEmployeeStepPersonal::AddEmployeeStepPersonal(EmployeeBinder& binder, AddEmployeePhotoPanel* photoPanel,
                                                  QWidget* parent)
     : QWidget(parent) {
     using Text = EmployeeText;

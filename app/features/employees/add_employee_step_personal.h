@@ -5,14 +5,14 @@
 namespace vexlow {
 
 class AddEmployeePhotoPanel;
-class DraftBinder;
+class EmployeeBinder;
 
 // Step 1 "Personal": personal details beside the photo panel, then address, contact and emergency contact.
 class AddEmployeeStepPersonal final : public QWidget {
     Q_OBJECT
 
 public:
-    AddEmployeeStepPersonal(DraftBinder& binder, AddEmployeePhotoPanel* photoPanel,
+    AddEmployeeStepPersonal(EmployeeBinder& binder, AddEmployeePhotoPanel* photoPanel,
                             QWidget* parent = nullptr);
 };
 

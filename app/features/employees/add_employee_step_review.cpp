@@ -2,12 +2,6 @@
 
 #include "core/models/company.h"
 #include "core/models/stored_codes.h"
-#include "shared/controls/field_group.h"
-#include "shared/controls/form_row.h"
-#include "shared/controls/plain_text.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace vexlow {
 namespace {
@@ -76,42 +70,10 @@ ReviewSection overheadsSection(const EmployeeDraft& draft) {
     return section;
 }
 
-QWidget* sectionGroup(const ReviewSection& section) {
-    QList<QWidget*> rows;
-    for (const auto& [label, value] : section.rows) {
-        auto* text = plainLabel(value);
-        text->setObjectName(QStringLiteral("review-value"));
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        rows.append(new FormRow(label, text));
-    }
-    return new FieldGroup(section.title, rows);
-}
-
 } // namespace
 
 QList<ReviewSection> reviewSections(const EmployeeDraft& draft, const QList<Company>& companies) {
     return {personalSection(draft), employmentSection(draft, companies), overheadsSection(draft)};
-}
-
-AddEmployeeStepReview::AddEmployeeStepReview(const EmployeeDraft& draft, const QList<Company>& companies,
-                                             QWidget* parent)
-    : QWidget(parent), m_draft(draft), m_companies(companies), m_groups(new QVBoxLayout) {
-    m_groups->setContentsMargins(0, 0, 0, 0);
-    m_groups->setSpacing(12);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addLayout(m_groups);
-    layout->addStretch();
-    refresh();
-}
-
-void AddEmployeeStepReview::refresh() {
-    while (QLayoutItem* item = m_groups->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const ReviewSection& section : reviewSections(m_draft, m_companies))
-        m_groups->addWidget(sectionGroup(section));
 }
 
 } // namespace vexlow

@@ -22,19 +22,21 @@ AddSubcontractorStepInsurance::AddSubcontractorStepInsurance(SubcontractorBinder
         QStringLiteral("Public Liability Insurance"),
         {new FormRow(QStringLiteral("Provider"), binder.text(Text::PublicLiabilityProvider)),
          new FormRow(QStringLiteral("Cover amount (£)"), binder.currency(Text::PublicLiabilityAmount)),
-         new FormRow(QStringLiteral("Expiry date"),
-                     binder.date(&SubcontractorDraft::publicLiabilityExpiry, "public_liability_expiry"))});
+         new FormRow(
+             QStringLiteral("Expiry date"),
+             binder.optionalDate(&SubcontractorDraft::publicLiabilityExpiry, "public_liability_expiry"))});
     auto* indemnity = new FieldGroup(
         QStringLiteral("Professional Indemnity Insurance"),
         {new FormRow(QStringLiteral("Provider"), binder.text(Text::ProfessionalIndemnityProvider)),
          new FormRow(QStringLiteral("Cover amount (£)"), binder.currency(Text::ProfessionalIndemnityAmount)),
          new FormRow(QStringLiteral("Expiry date"),
-                     binder.date(&SubcontractorDraft::professionalIndemnityExpiry,
-                                 "professional_indemnity_expiry"))});
+                     binder.optionalDate(&SubcontractorDraft::professionalIndemnityExpiry,
+                                         "professional_indemnity_expiry"))});
     VxCheckbox* verified = binder.flag(&SubcontractorDraft::rightToWorkVerified, "right_to_work_verified");
     connect(verified, &VxCheckbox::toggled, this, &AddSubcontractorStepInsurance::refresh);
-    m_dateVerified = new FormRow(QStringLiteral("Date verified"),
-                                 binder.date(&SubcontractorDraft::rightToWorkDate, "right_to_work_date"));
+    m_dateVerified =
+        new FormRow(QStringLiteral("Date verified"),
+                    binder.optionalDate(&SubcontractorDraft::rightToWorkDate, "right_to_work_date"));
     auto* rightToWork = new FieldGroup(QStringLiteral("Right to Work"),
                                        {new FormRow(QStringLiteral("Verified"), verified), m_dateVerified});
 

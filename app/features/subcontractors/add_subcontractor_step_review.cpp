@@ -1,12 +1,5 @@
 #include "features/subcontractors/add_subcontractor_step_review.h"
 
-#include "shared/controls/field_group.h"
-#include "shared/controls/form_row.h"
-#include "shared/controls/plain_text.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace vexlow {
 
 QList<std::pair<QString, QString>> subcontractorReviewRows(const SubcontractorDraft& draft) {
@@ -28,31 +21,6 @@ QList<std::pair<QString, QString>> subcontractorReviewRows(const SubcontractorDr
     rows.append({QStringLiteral("Right to work"),
                  draft.rightToWorkVerified ? QStringLiteral("Verified") : QStringLiteral("Not verified")});
     return rows;
-}
-
-AddSubcontractorStepReview::AddSubcontractorStepReview(const SubcontractorDraft& draft, QWidget* parent)
-    : QWidget(parent), m_draft(draft), m_group(new QVBoxLayout) {
-    m_group->setContentsMargins(0, 0, 0, 0);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addLayout(m_group);
-    layout->addStretch();
-    refresh();
-}
-
-void AddSubcontractorStepReview::refresh() {
-    while (QLayoutItem* item = m_group->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    QList<QWidget*> rows;
-    for (const auto& [label, value] : subcontractorReviewRows(m_draft)) {
-        QLabel* text = plainLabel(value);
-        text->setObjectName(QStringLiteral("review-value"));
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        rows.append(new FormRow(label, text));
-    }
-    m_group->addWidget(new FieldGroup(QStringLiteral("Review"), rows));
 }
 
 } // namespace vexlow

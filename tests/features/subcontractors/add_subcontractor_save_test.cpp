@@ -198,7 +198,7 @@ TEST(AddSubcontractorFormTest, VatRegistrationProposesTwentyPercentAndTheRateIsC
     EXPECT_FALSE(form.validateAll());
 
     form.draft().text(Text::VatRate) = QStringLiteral("120");
-    const std::optional<SubcontractorFormIssue> issue = form.validateAll();
+    const std::optional<FormIssue> issue = form.validateAll();
     ASSERT_TRUE(issue);
     EXPECT_EQ(issue->message,
               QStringLiteral("Enter a positive rate and a VAT percentage between 0 and 100."));
@@ -230,7 +230,7 @@ TEST(AddSubcontractorFormTest, TheNameNeededFollowsTheEntityType) {
         form.draft().text(Text::LastName) = QString::fromLatin1(c.last);
         form.draft().text(Text::BusinessName) = QString::fromLatin1(c.business);
         form.draft().text(Text::RateAmount) = QStringLiteral("25");
-        const std::optional<SubcontractorFormIssue> issue = form.validateAll();
+        const std::optional<FormIssue> issue = form.validateAll();
         EXPECT_EQ(!issue, c.named) << c.entityType << " " << c.business;
         if (issue) {
             EXPECT_EQ(issue->message, QStringLiteral("Enter the subcontractor name."));
