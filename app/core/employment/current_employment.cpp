@@ -3,6 +3,19 @@
 #include "core/database/row_cursor.h"
 
 namespace vexlow {
+namespace {
+
+// Which of an employee's records marked current counts as the current one: the newest.
+constexpr char kNewestFirst[] = "effective_date DESC, id DESC";
+
+} // namespace
+
+QString newestCurrentRecordsSql() {
+    return QStringLiteral("SELECT * FROM (SELECT *, ROW_NUMBER() OVER (PARTITION BY employee_id ORDER BY %1) "
+                          "AS newest_first FROM employment_records WHERE company_id = ? AND is_current = 1) "
+                          "WHERE newest_first = 1")
+        .arg(QLatin1String(kNewestFirst));
+}
 
 std::optional<EmploymentRecord> currentEmploymentRecord(SqliteConnection& connection, qint64 employeeId,
                                                         qint64 companyId) {
@@ -11,7 +24,8 @@ std::optional<EmploymentRecord> currentEmploymentRecord(SqliteConnection& connec
     RowCursor cursor(
         connection,
         QStringLiteral("SELECT * FROM employment_records WHERE employee_id = ? AND +company_id = ? "
-                       "AND +is_current = 1 ORDER BY effective_date DESC, id DESC LIMIT 1"),
+                       "AND +is_current = 1 ORDER BY %1 LIMIT 1")
+            .arg(QLatin1String(kNewestFirst)),
         {employeeId, companyId});
     if (!cursor.next())
         return std::nullopt;

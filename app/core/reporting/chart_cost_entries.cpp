@@ -2,6 +2,7 @@
 
 #include "core/database/read_snapshot.h"
 #include "core/database/row_cursor.h"
+#include "core/employment/current_employment.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
 #include "core/models/row_reader.h"
@@ -15,15 +16,6 @@ namespace vexlow {
 namespace {
 
 constexpr double kHeadroom = 1.15;
-
-// The current record's columns under their own names, the employee's under a prefix so they cannot be
-// taken for the record's.
-constexpr char kEmployeesSql[] =
-    "SELECT r.*, e.first_name AS employee_first_name, e.last_name AS employee_last_name, "
-    "e.date_of_birth AS employee_date_of_birth "
-    "FROM employees e JOIN employment_records r ON r.employee_id = e.id "
-    "WHERE r.company_id = ? AND r.is_current = 1 AND e.is_active = 1 "
-    "ORDER BY e.last_name, e.first_name";
 
 constexpr char kProjectsSql[] =
     "SELECT p.project_name, "
@@ -57,8 +49,15 @@ VizEmpEntry VizEmpEntry::fromBreakdown(qint64 id, const QString& name, const Lab
 
 namespace chart_cost_entries {
 
+// The current record's columns under their own names, the employee's under a prefix so they cannot be
+// taken for the record's.
 QString employeeEntriesSql() {
-    return QString::fromLatin1(kEmployeesSql);
+    return QStringLiteral(
+               "SELECT r.*, e.first_name AS employee_first_name, e.last_name AS employee_last_name, "
+               "e.date_of_birth AS employee_date_of_birth "
+               "FROM employees e JOIN (%1) r ON r.employee_id = e.id WHERE e.is_active = 1 "
+               "ORDER BY e.last_name, e.first_name")
+        .arg(newestCurrentRecordsSql());
 }
 
 // A date of birth that does not read as a date gives no age.

@@ -2,6 +2,7 @@
 
 #include "core/costing/employment_cost_inputs.h"
 #include "core/database/row_cursor.h"
+#include "core/employment/current_employment.h"
 #include "core/models/employment_record.h"
 #include "core/models/row_reader.h"
 #include "core/utils/date_time.h"
@@ -12,21 +13,23 @@
 namespace vexlow::dashboard_data {
 namespace {
 
-constexpr char kActiveEmployeesSql[] = "SELECT COUNT(*) FROM employees e JOIN employment_records er ON e.id "
-                                       "= er.employee_id AND er.is_current = 1 "
-                                       "WHERE er.company_id = ? AND e.is_active = 1";
+constexpr char kActiveEmployeesSql[] =
+    "SELECT COUNT(DISTINCT e.id) FROM employees e JOIN employment_records er "
+    "ON e.id = er.employee_id AND er.is_current = 1 "
+    "WHERE er.company_id = ? AND e.is_active = 1";
 
 constexpr char kSubcontractorsSql[] =
-    "SELECT COUNT(*) FROM subcontractors s JOIN subcontractor_company_links l "
+    "SELECT COUNT(DISTINCT s.id) FROM subcontractors s JOIN subcontractor_company_links l "
     "ON s.id = l.subcontractor_id AND l.is_current = 1 WHERE l.company_id = ? AND s.is_active = 1";
 
 constexpr char kActiveProjectsSql[] =
     "SELECT COUNT(*) FROM projects WHERE company_id = ? AND is_active = 1 AND status = 'active'";
 
-constexpr char kRecentEmployeesSql[] =
-    "SELECT e.*, er.job_title FROM employees e JOIN employment_records er "
-    "ON e.id = er.employee_id AND er.is_current = 1 WHERE er.company_id = ? AND e.is_active = 1 "
-    "ORDER BY e.updated_at DESC LIMIT 3";
+QString recentEmployeesSql() {
+    return QStringLiteral("SELECT e.*, er.job_title FROM employees e JOIN (%1) er ON e.id = er.employee_id "
+                          "WHERE e.is_active = 1 ORDER BY e.updated_at DESC LIMIT 3")
+        .arg(newestCurrentRecordsSql());
+}
 
 constexpr char kRecentProjectsSql[] =
     "SELECT * FROM projects WHERE company_id = ? AND is_active = 1 ORDER BY updated_at DESC LIMIT 3";
@@ -91,7 +94,7 @@ DashboardData loadSummary(SqliteConnection& connection, qint64 companyId, const 
     data.activeEmployees = countOf(connection, kActiveEmployeesSql, companyId);
     data.subcontractors = countOf(connection, kSubcontractorsSql, companyId);
     data.activeProjects = countOf(connection, kActiveProjectsSql, companyId);
-    for (const Row& row : connection.query(QString::fromLatin1(kRecentEmployeesSql), {companyId}))
+    for (const Row& row : connection.query(recentEmployeesSql(), {companyId}))
         data.recentEmployees.append(
             {Employee::fromMap(row), row.value(QStringLiteral("job_title")).toString()});
     for (const Row& row : connection.query(QString::fromLatin1(kRecentProjectsSql), {companyId}))

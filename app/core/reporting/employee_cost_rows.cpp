@@ -2,6 +2,7 @@
 
 #include "core/costing/employment_cost_inputs.h"
 #include "core/costing/labour_cost_calculator.h"
+#include "core/employment/current_employment.h"
 #include "core/errors.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
@@ -12,16 +13,6 @@
 
 namespace vexlow {
 namespace {
-
-// The employee's identity and the current record's cost inputs; nothing else is read.
-constexpr char kCurrentEmploymentsSql[] =
-    "SELECT e.id, e.first_name, e.last_name, e.date_of_birth, e.is_active, "
-    "r.job_title, r.pay_type, r.pay_rate, r.pay_period, r.contracted_hours_per_week, "
-    "r.working_days_per_week, r.employer_pension_pct, r.pension_basis, r.is_ni_exempt, r.is_apprentice, "
-    "r.holiday_entitlement, r.holiday_calc_method, r.uniform_ppe, r.training, r.tools, r.travel, "
-    "r.other_overhead, r.start_date "
-    "FROM employees e JOIN employment_records r ON r.employee_id = e.id "
-    "WHERE r.company_id = ? AND r.is_current = 1";
 
 // Texts shown as they are stored; a missing one shows as nothing.
 QString textOf(const rows::Source& row, const char* column) {
@@ -69,8 +60,15 @@ QString EmployeeCostRow::fullName() const {
     return firstName + QLatin1Char(' ') + lastName;
 }
 
+// The employee's identity and the current record's cost inputs; nothing else is read.
 QString EmployeeCostRows::currentEmploymentsSql() {
-    return QString::fromLatin1(kCurrentEmploymentsSql);
+    return QStringLiteral("SELECT e.id, e.first_name, e.last_name, e.date_of_birth, e.is_active, "
+                          "r.job_title, r.pay_type, r.pay_rate, r.pay_period, r.contracted_hours_per_week, "
+                          "r.working_days_per_week, r.employer_pension_pct, r.pension_basis, r.is_ni_exempt, "
+                          "r.is_apprentice, r.holiday_entitlement, r.holiday_calc_method, r.uniform_ppe, "
+                          "r.training, r.tools, r.travel, r.other_overhead, r.start_date "
+                          "FROM employees e JOIN (%1) r ON r.employee_id = e.id")
+        .arg(newestCurrentRecordsSql());
 }
 
 EmployeeCostRow EmployeeCostRows::costRow(const rows::Source& row,

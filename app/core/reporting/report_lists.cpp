@@ -1,6 +1,7 @@
 #include "core/reporting/report_lists.h"
 
 #include "core/database/row_cursor.h"
+#include "core/employment/current_employment.h"
 #include "core/utils/date_time.h"
 
 namespace vexlow {
@@ -11,17 +12,6 @@ QString EmployeeListEntry::fullName() const {
 
 namespace report_data {
 namespace {
-
-// The newest current record at the company per employee, so that an employee with two records marked current
-// is listed once; numbered in one pass over the company's records rather than looked up per employee.
-constexpr char kEmployeeListSql[] =
-    "SELECT e.first_name, e.last_name, e.employee_number, e.email, e.phone, e.date_of_birth, "
-    "r.job_title, r.department, r.pay_rate, r.pay_type, r.start_date, r.end_date "
-    "FROM (SELECT c.*, ROW_NUMBER() OVER (PARTITION BY c.employee_id ORDER BY c.effective_date DESC, c.id "
-    "DESC) "
-    "AS newest FROM employment_records c WHERE c.company_id = ? AND c.is_current = 1) r "
-    "JOIN employees e ON e.id = r.employee_id "
-    "WHERE r.newest = 1 AND e.is_active = 1 ORDER BY e.last_name, e.first_name";
 
 // "+" keeps the look-up on the employee index; on the is_current one it would walk every current record.
 constexpr char kUnassignedSql[] =
@@ -82,7 +72,12 @@ EmployeeListEntry personAt(const RowCursor& cursor) {
 } // namespace
 
 QString employeeListSql() {
-    return QString::fromLatin1(kEmployeeListSql);
+    return QStringLiteral(
+               "SELECT e.first_name, e.last_name, e.employee_number, e.email, e.phone, e.date_of_birth, "
+               "r.job_title, r.department, r.pay_rate, r.pay_type, r.start_date, r.end_date "
+               "FROM (%1) r JOIN employees e ON e.id = r.employee_id "
+               "WHERE e.is_active = 1 ORDER BY e.last_name, e.first_name")
+        .arg(newestCurrentRecordsSql());
 }
 
 QList<EmployeeListEntry> employeeList(SqliteConnection& connection, qint64 companyId) {

@@ -2,6 +2,7 @@
 
 #include "core/database/read_snapshot.h"
 #include "core/database/row_cursor.h"
+#include "core/employment/current_employment.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
 #include "core/reporting/period_cost_service.h"
@@ -16,19 +17,13 @@ constexpr char kTeamEmployeesSql[] =
     "SELECT DISTINCT e.* FROM employees e JOIN employment_records r ON r.employee_id = e.id "
     "WHERE r.company_id = ? AND r.is_current = 1 AND e.is_active = 1 ORDER BY e.last_name, e.first_name";
 
-// Every employee's current record at the company, the one with the latest effective date where several are
-// marked current; read in one pass rather than one query per employee.
+// Every employee's current record at the company, read in one pass rather than one query per employee.
 QHash<qint64, EmploymentRecord> currentRecords(SqliteConnection& connection, qint64 companyId) {
-    RowCursor cursor(
-        connection,
-        QStringLiteral("SELECT * FROM employment_records WHERE company_id = ? AND is_current = 1 "
-                       "ORDER BY employee_id, effective_date DESC, id DESC"),
-        {companyId});
+    RowCursor cursor(connection, newestCurrentRecordsSql(), {companyId});
     QHash<qint64, EmploymentRecord> records;
     while (cursor.next()) {
         EmploymentRecord record = EmploymentRecord::fromCursor(cursor);
-        if (!records.contains(record.employeeId))
-            records.insert(record.employeeId, std::move(record));
+        records.insert(record.employeeId, std::move(record));
     }
     return records;
 }

@@ -1,6 +1,7 @@
 #include "features/reports/report_queries.h"
 
 #include "core/database/row_cursor.h"
+#include "core/employment/current_employment.h"
 
 namespace vexlow::report_queries {
 namespace {
@@ -23,12 +24,11 @@ QList<ReportChoice> readChoices(SqliteConnection& connection, const QString& sql
 } // namespace
 
 QList<ReportChoice> employeeChoices(SqliteConnection& connection, qint64 companyId) {
-    return readChoices(
-        connection,
-        QStringLiteral("SELECT e.id, e.first_name, e.last_name FROM employees e "
-                       "JOIN employment_records er ON e.id = er.employee_id AND er.company_id = ? "
-                       "AND er.is_current = 1 WHERE e.is_active = 1 ORDER BY e.last_name"),
-        companyId);
+    return readChoices(connection,
+                       QStringLiteral("SELECT e.id, e.first_name, e.last_name FROM employees e JOIN (%1) er "
+                                      "ON e.id = er.employee_id WHERE e.is_active = 1 ORDER BY e.last_name")
+                           .arg(newestCurrentRecordsSql()),
+                       companyId);
 }
 
 QList<ReportChoice> projectChoices(SqliteConnection& connection, qint64 companyId) {
