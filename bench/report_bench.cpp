@@ -8,6 +8,7 @@
 #include "core/database/schema_migrations.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
+#include "core/reporting/current_staff.h"
 #include "core/reporting/report_lists.h"
 #include "core/reporting/team_cost_report_data.h"
 #include "core/sickness/ssp_reporting_service.h"

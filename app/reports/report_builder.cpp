@@ -106,6 +106,17 @@ std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int re
         return [letterhead, employees = report_data::unassignedEmployees(connection), today] {
             return report_documents::unassignedEmployees(letterhead, employees, today);
         };
+    case report_titles::kChargeOutRatesId: {
+        if (!context.defaults || !companyId)
+            return std::nullopt;
+        ChargeOutRatesData data =
+            report_data::chargeOutRates(connection, *companyId, *context.defaults, context.now);
+        if (data.employees == 0)
+            return std::nullopt;
+        return [letterhead, data = std::move(data), today] {
+            return report_documents::chargeOutRates(letterhead, data, today);
+        };
+    }
     default:
         break;
     }

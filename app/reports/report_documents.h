@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/reporting/calculator_estimate.h"
+#include "core/reporting/charge_out_rates_data.h"
 #include "core/reporting/company_overview_data.h"
 #include "core/reporting/employee_cost_report_data.h"
+#include "core/reporting/job_cost_comparison.h"
 #include "core/reporting/project_labour_report_data.h"
 #include "core/reporting/rate_history_report_data.h"
 #include "core/reporting/redundancy_report_data.h"
@@ -36,6 +38,12 @@ QByteArray companyList(const PdfLetterhead& letterhead, const QList<CompanyListE
                        const QDate& today);
 // The quick calculator's one-page cost estimate; it carries its own heading in place of the letterhead.
 QByteArray estimate(const CalculatorEstimate& estimate);
+// Every active employee's cost per paid and per productive hour and charge-out rate, by job title, under the
+// company's productive-time settings printed above the table.
+QByteArray chargeOutRates(const PdfLetterhead& letterhead, const ChargeOutRatesData& data,
+                          const QDate& today);
+// The job comparison as the screen shows it: the candidates cheapest first, the notes, the break-evens.
+QByteArray jobCost(const PdfLetterhead& letterhead, const JobCostComparison& comparison, const QDate& today);
 QByteArray unassignedEmployees(const PdfLetterhead& letterhead, const QList<EmployeeListEntry>& employees,
                                const QDate& today);
 

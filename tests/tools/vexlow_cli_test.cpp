@@ -1,9 +1,9 @@
+#include "cli_run.h"
 #include "core/database/legacy_schema_fixture.h"
 #include "core/database/sqlite_connection.h"
 #include "support/pdf_read_back.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,30 +14,12 @@
 namespace vexlow {
 namespace {
 
+using test::CliRun;
+using test::expectRefusal;
+using test::runCli;
 using test::writeLegacyDatabase;
 
 using Json = nlohmann::ordered_json;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string output;
-    std::string errors;
-};
-
-CliRun runCli(const QStringList& arguments, const std::string& input) {
-    QProcess process;
-    process.start(QString::fromUtf8(VEXLOW_CLI_PATH), arguments);
-    EXPECT_TRUE(process.waitForStarted(10000));
-    process.write(input.data(), static_cast<qint64>(input.size()));
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000));
-    CliRun run;
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    run.output = process.readAllStandardOutput().toStdString();
-    run.errors = process.readAllStandardError().toStdString();
-    return run;
-}
 
 // £12 an hour for 40 hours over 5 days, 28 days holiday, 3 % qualifying pension between £6,240 and
 // £50,270, NI 15 % above £5,000; no overtime, bonuses or overheads.
@@ -324,12 +306,6 @@ qint64 rowCount(const QString& databasePath, const char* table) {
         .first()
         .value(QStringLiteral("n"))
         .toLongLong();
-}
-
-void expectRefusal(const CliRun& run, const std::string& message) {
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors, "vexlow-cli: " + message + "\n");
 }
 
 TEST_F(VexlowCliDataTest, BundleCarriesCompaniesFromOneDatabaseFileToAnother) {

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "demo_command.h"
 #include "export_csv_command.h"
+#include "job_cost_command.h"
 #include "period_cost_command.h"
 #include "report_command.h"
 #include "restore_command.h"
@@ -54,12 +55,20 @@ constexpr std::array kCommands = {
             "      The period runs from 1 January 2000 and up to now unless --from and --to are given;\n"
             "      the company's defaults in force supply the rates.",
             &runPeriodCost},
+    Command{"job-cost", nullptr, kJobCostSynopsis,
+            "Prints, as JSON, what each candidate costs the company for the work, cheapest first: an\n"
+            "      employee (or a job title's employees together) at the cost per productive hour, a\n"
+            "      subcontractor at the current link's terms with expenses, and VAT unless it is\n"
+            "      reclaimed (the company's remembered choice unless --vat-reclaimed is given); then the\n"
+            "      break-even hours a year of each employee and subcontractor of the same trade. Days are\n"
+            "      turned into hours at the company's hours per day; the work starts today unless --start.",
+            &runJobCost},
     Command{"report", nullptr, kReportSynopsis,
             "Writes one of the Reports page's documents for the company to FILE.pdf, under its\n"
             "      defaults in force, and prints the path. Kinds: employee-cost (--employee, dates),\n"
             "      team-cost (dates), project-labour (--project, dates), subcontractors,\n"
             "      company-overview (dates), rate-history, redundancy (--employee), quick-calculation\n"
-            "      (--calculation), employee-list, company-list, unassigned-employees.",
+            "      (--calculation), employee-list, company-list, unassigned-employees, charge-out-rates.",
             &runReport},
     Command{"bundle", "export",
             "bundle export --db FILE --companies ID,... --out FILE [--password-file FILE]",

@@ -26,6 +26,7 @@ constexpr IdKind kCompany{"companies", "company", "a"};
 constexpr IdKind kEmployee{"employees", "employee", "an"};
 constexpr IdKind kProject{"projects", "project", "a"};
 constexpr IdKind kCalculation{"quick_calculations", "saved calculation", "a"};
+constexpr IdKind kSubcontractor{"subcontractors", "subcontractor", "a"};
 
 qint64 existingId(const QString& text, const IdKind& kind) {
     bool ok = false;
@@ -87,6 +88,10 @@ qint64 existingProjectId(const QString& text) {
 
 qint64 existingCalculationId(const QString& text) {
     return existingId(text, kCalculation);
+}
+
+qint64 existingSubcontractorId(const QString& text) {
+    return existingId(text, kSubcontractor);
 }
 
 QList<qint64> existingCompanyIds(const QString& commaSeparated) {

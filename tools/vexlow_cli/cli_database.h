@@ -29,6 +29,7 @@ qint64 existingEmployeeId(const QString& text);
 // The same for a project and for a saved calculation.
 qint64 existingProjectId(const QString& text);
 qint64 existingCalculationId(const QString& text);
+qint64 existingSubcontractorId(const QString& text);
 // "ID,ID,...": each id once, in the order given.
 QList<qint64> existingCompanyIds(const QString& commaSeparated);
 

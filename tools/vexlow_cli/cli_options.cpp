@@ -22,7 +22,8 @@ bool isKnown(const QString& name, std::initializer_list<const char*> known) {
 } // namespace
 
 CommandOptions::CommandOptions(const QString& command, const QStringList& arguments,
-                               std::initializer_list<const char*> known)
+                               std::initializer_list<const char*> known,
+                               std::initializer_list<const char*> repeatable)
     : m_command(command) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
@@ -35,28 +36,32 @@ CommandOptions::CommandOptions(const QString& command, const QStringList& argume
                 QStringLiteral("unexpected argument %1 for %2").arg(quoted(argument), command));
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? argument : argument.left(equals);
-        if (!isKnown(name, known))
+        if (!isKnown(name, known) && !isKnown(name, repeatable))
             throw InvalidArgumentError(
                 QStringLiteral("unknown option %1 for %2").arg(quoted(argument), command));
         if (equals < 0 && i + 1 == arguments.size())
             throw InvalidArgumentError(QStringLiteral("option %1 needs a value").arg(name));
-        add(name, equals < 0 ? arguments.at(++i) : argument.mid(equals + 1));
+        add(name, equals < 0 ? arguments.at(++i) : argument.mid(equals + 1), isKnown(name, repeatable));
     }
 }
 
-void CommandOptions::add(const QString& name, const QString& value) {
+void CommandOptions::add(const QString& name, const QString& value, bool repeatable) {
     if (value.isEmpty())
         throw InvalidArgumentError(QStringLiteral("option %1 needs a value").arg(name));
-    if (m_values.contains(name))
+    if (m_values.contains(name) && !repeatable)
         throw InvalidArgumentError(QStringLiteral("option %1 given more than once").arg(name));
-    m_values.insert(name, value);
+    m_values[name].append(value);
 }
 
 std::optional<QString> CommandOptions::value(const char* name) const {
     const auto found = m_values.constFind(QLatin1String(name));
     if (found == m_values.constEnd())
         return std::nullopt;
-    return *found;
+    return found->first();
+}
+
+QStringList CommandOptions::values(const char* name) const {
+    return m_values.value(QLatin1String(name));
 }
 
 QString CommandOptions::required(const char* name) const {

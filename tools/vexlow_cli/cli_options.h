@@ -10,15 +10,18 @@
 namespace vexlow::cli {
 
 // The options of one command: every known option takes one value, given as "--name value" or
-// "--name=value", at most once. Anything else (an unknown option, a bare argument, a missing value) is
-// refused with InvalidArgumentError naming the command. "--password" is refused outright: a password on
-// the command line is visible to every user of the machine.
+// "--name=value", at most once unless it is one of the command's repeatable options. Anything else (an
+// unknown option, a bare argument, a missing value) is refused with InvalidArgumentError naming the command.
+// "--password" is refused outright: a password on the command line is visible to every user of the machine.
 class CommandOptions {
 public:
     CommandOptions(const QString& command, const QStringList& arguments,
-                   std::initializer_list<const char*> known);
+                   std::initializer_list<const char*> known,
+                   std::initializer_list<const char*> repeatable = {});
 
     std::optional<QString> value(const char* name) const;
+    // Every value of a repeatable option, in the order given.
+    QStringList values(const char* name) const;
     // The value, or InvalidArgumentError "missing option --name for <command>".
     QString required(const char* name) const;
     // The value read as a date "yyyy-MM-dd", none when the option is not given; InvalidArgumentError when it
@@ -26,10 +29,10 @@ public:
     std::optional<QDate> date(const char* name) const;
 
 private:
-    void add(const QString& name, const QString& value);
+    void add(const QString& name, const QString& value, bool repeatable);
 
     QString m_command;
-    QMap<QString, QString> m_values;
+    QMap<QString, QStringList> m_values;
 };
 
 } // namespace vexlow::cli

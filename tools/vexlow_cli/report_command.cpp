@@ -6,27 +6,36 @@
 #include "cli_text.h"
 #include "core/errors.h"
 #include "core/files/pdf_target.h"
+#include "core/reporting/report_titles.h"
 #include "core/state/company_defaults_versions.h"
 #include "reports/report_builder.h"
 
 #include <QGuiApplication>
-#include <iterator>
 #include <memory>
 
 namespace vexlow::cli {
 
 namespace {
 
-// The kinds in catalogue order: a kind's position is its report id.
-constexpr const char* kKinds[] = {
-    "employee-cost",    "team-cost",    "project-labour",       "subcontractors",
-    "company-overview", "rate-history", "redundancy",           "quick-calculation",
-    "employee-list",    "company-list", "unassigned-employees",
+// Each kind with its catalogue id.
+constexpr std::pair<const char*, int> kKinds[] = {
+    {"employee-cost", 0},
+    {"team-cost", 1},
+    {"project-labour", 2},
+    {"subcontractors", 3},
+    {"company-overview", 4},
+    {"rate-history", 5},
+    {"redundancy", 6},
+    {"quick-calculation", 7},
+    {"employee-list", 8},
+    {"company-list", 9},
+    {"unassigned-employees", 10},
+    {"charge-out-rates", report_titles::kChargeOutRatesId},
 };
 
 QString kindList() {
     QStringList kinds;
-    for (const char* kind : kKinds)
+    for (const auto& [kind, id] : kKinds)
         kinds << QLatin1String(kind);
     return kinds.join(QStringLiteral(", "));
 }
@@ -38,8 +47,8 @@ QString kindList() {
 }
 
 int reportId(const QString& kind) {
-    for (int id = 0; id < static_cast<int>(std::size(kKinds)); ++id) {
-        if (kind == QLatin1String(kKinds[id]))
+    for (const auto& [name, id] : kKinds) {
+        if (kind == QLatin1String(name))
             return id;
     }
     refuseWithUsage(kind.isEmpty() ? QStringLiteral("missing report kind")

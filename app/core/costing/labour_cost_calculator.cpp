@@ -11,7 +11,7 @@ namespace {
 constexpr double kWeeksPerYear = LabourCostCalculator::kWeeksPerYear;
 constexpr double kDayRateDaysPerWeek = 5;
 constexpr double kRelievedNiThreshold = LabourCostCalculator::kRelievedNiThreshold;
-constexpr double kHolidayAccrualRate = 0.1207;
+constexpr double kHolidayAccrualRate = LabourCostCalculator::kHolidayAccrualRate;
 
 double percentOf(double amount, double percent) {
     return amount * percent / 100;

@@ -51,6 +51,8 @@ public:
     static constexpr double kWeeksPerYear = 52;
     // The upper secondary threshold, under which no employer NI is due for under-21s and apprentices.
     static constexpr double kRelievedNiThreshold = 50270;
+    // The share of earnings that the "percentage" holiday method accrues (12.07 %).
+    static constexpr double kHolidayAccrualRate = 0.1207;
 
     // The annual breakdown. Throws InvalidArgumentError when the "qualifying" pension basis is given a
     // lower threshold above the upper one.

@@ -1,6 +1,7 @@
 #include "core/database/schema_migrations.h"
 
 #include "core/database/database_helper.h"
+#include "core/database/productive_time_tables.h"
 #include "core/database/schema_statements.h"
 #include "core/errors.h"
 
@@ -156,7 +157,8 @@ void upgradeSchema(SqliteConnection& connection, int fromVersion) {
 void prepareSchema(SqliteConnection& connection) {
     // Has no effect inside a transaction, so it comes first.
     connection.executeScript(QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (connection.userVersion() == kSchemaVersion && !needsAnyIndex(connection))
+    if (connection.userVersion() == kSchemaVersion && !needsAnyIndex(connection) &&
+        !productive_time_tables::areMissing(connection))
         return;
 
     Transaction transaction(connection, Transaction::Mode::Exclusive);
@@ -168,6 +170,9 @@ void prepareSchema(SqliteConnection& connection) {
     else if (version < kSchemaVersion)
         upgradeSchema(connection, version);
     addMissingIndexes(connection);
+    // A file of a later release keeps the tables it has.
+    if (version <= kSchemaVersion && productive_time_tables::areMissing(connection))
+        productive_time_tables::create(connection);
     connection.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     transaction.commit();
 }

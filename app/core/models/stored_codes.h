@@ -46,6 +46,8 @@ inline constexpr QLatin1String kEmployeeInactive{"inactive"};
 
 // rate_type of subcontractor links, charge_out_rate_type of projects
 inline constexpr QLatin1String kRateHourly{"hourly"};
+// rate_type of subcontractor links
+inline constexpr QLatin1String kRateDayRate{"day_rate"};
 
 // employee_sickness.status
 inline constexpr QLatin1String kSicknessEstimate{"estimate"};

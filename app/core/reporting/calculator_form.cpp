@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace vexlow {
 namespace {
 
@@ -20,6 +22,7 @@ constexpr double kFallbackPensionUpper = 50270;
 // An emptied daily rate reads as this, not as the form's initial 24.65.
 constexpr double kFallbackSspDailyRate = 23.35;
 constexpr int kSspWorkingDays = 5;
+constexpr double kFallbackTargetMargin = 20;
 
 double numberOr(const QString& text, double fallback) {
     return parseEnteredNumber(text).value_or(fallback);
@@ -133,17 +136,37 @@ LabourCostInputs CalculatorForm::costInputs() const {
     return in;
 }
 
+WorkingTime CalculatorForm::workingTime() const {
+    const LabourCostInputs in = costInputs();
+    // As for an employee: overtime hours are paid hours where the engine pays for them.
+    return {in.contractedHoursPerWeek, in.payType == codes::kPayHourly ? in.overtimeHoursPerWeek : 0,
+            in.workingDaysPerWeek, in.holidayCalcMethod, in.holidayEntitlement};
+}
+
+ProductiveRateBasis CalculatorForm::productiveBasis() const {
+    return {{numberOr(bankHolidayDays, 0), numberOr(expectedSickDays, 0), numberOr(trainingDays, 0),
+             numberOr(nonProductivePct, 0)},
+            {numberOr(targetMarginPct, kFallbackTargetMargin), numberOr(overheadRecoveryPct, 0)},
+            false};
+}
+
 CalculatorForm::Result CalculatorForm::evaluate() const {
     if (!hasRate())
         return {};
     const LabourCostInputs in = costInputs();
     // Fixed-days holiday divides by the working days: none would cost an infinite holiday.
     if (in.holidayCalcMethod != codes::kHolidayPercentage && in.workingDaysPerWeek <= 0)
-        return {std::nullopt, QStringLiteral("Working days/week must be more than 0")};
+        return {std::nullopt, QStringLiteral("Working days/week must be more than 0"), std::nullopt, {}};
     try {
-        return {LabourCostCalculator::calculate(in), {}};
+        const LabourCostBreakdown annual = LabourCostCalculator::calculate(in);
+        const ProductiveRateBasis basis = productiveBasis();
+        return {
+            annual,
+            {},
+            productiveRate(annual.totalCost(), productiveHours(workingTime(), basis.allowances), basis.terms),
+            basis};
     } catch (const InvalidArgumentError& error) {
-        return {std::nullopt, error.message()};
+        return {std::nullopt, error.message(), std::nullopt, {}};
     }
 }
 
@@ -164,6 +187,25 @@ void CalculatorForm::applyDefaults(const CompanyDefaults& defaults) {
     tools = shortestDecimal(defaults.defaultTools);
     recruitment = shortestDecimal(defaults.defaultRecruitment);
     travel = shortestDecimal(defaults.defaultTravel);
+}
+
+void CalculatorForm::applyProductiveTime(const CompanyProductiveTime& productiveTime) {
+    const TimeAllowances allowances = productiveTime.allowances();
+    bankHolidayDays = shortestDecimal(allowances.bankHolidayDays);
+    expectedSickDays = shortestDecimal(std::round(allowances.sickDays * 10) / 10);
+    trainingDays = shortestDecimal(allowances.trainingDays);
+    nonProductivePct = shortestDecimal(allowances.nonProductivePct);
+    targetMarginPct = shortestDecimal(productiveTime.settings.targetMarginPct);
+    overheadRecoveryPct = shortestDecimal(productiveTime.settings.overheadRecoveryPct);
+}
+
+void CalculatorForm::takeProductiveTime(const CalculatorForm& other) {
+    bankHolidayDays = other.bankHolidayDays;
+    expectedSickDays = other.expectedSickDays;
+    trainingDays = other.trainingDays;
+    nonProductivePct = other.nonProductivePct;
+    targetMarginPct = other.targetMarginPct;
+    overheadRecoveryPct = other.overheadRecoveryPct;
 }
 
 void CalculatorForm::reset() {

@@ -4,6 +4,8 @@
 #include "core/employment/employee_save_service.h"
 #include "core/models/company_defaults.h"
 #include "core/models/quick_calculation.h"
+#include "core/productive_time/company_productive_time.h"
+#include "core/productive_time/productive_rate_lines.h"
 #include "core/reporting/calculator_estimate.h"
 
 #include <QList>
@@ -44,6 +46,13 @@ struct CalculatorForm {
     QString recruitment = QStringLiteral("0");
     QString travel = QStringLiteral("0");
     QString otherOverhead = QStringLiteral("0");
+    // Productive time: the form's own, or the company's settings when it uses the company's defaults.
+    QString bankHolidayDays = QStringLiteral("0");
+    QString expectedSickDays = QStringLiteral("0");
+    QString trainingDays = QStringLiteral("0");
+    QString nonProductivePct = QStringLiteral("0");
+    QString targetMarginPct = QStringLiteral("20");
+    QString overheadRecoveryPct = QStringLiteral("0");
 
     // Which rows the form shows.
     bool showsPayPeriod() const;
@@ -57,15 +66,25 @@ struct CalculatorForm {
     // The engine's inputs, every number read with its fallback.
     LabourCostInputs costInputs() const;
 
-    // The annual breakdown of the form, or why there is none.
+    // The year's hours and what may be charged for them, every number read with its fallback.
+    WorkingTime workingTime() const;
+    ProductiveRateBasis productiveBasis() const;
+
+    // The annual breakdown of the form and its cost per productive hour, or why there is none.
     struct Result {
         std::optional<LabourCostBreakdown> annual;
         QString problem; // set when the terms cannot be costed; empty with no rate
+        std::optional<ProductiveRate> productiveRate; // with every annual breakdown
+        ProductiveRateBasis productiveBasis;
     };
     Result evaluate() const;
 
     // Fills the fields that the company's defaults fill.
     void applyDefaults(const CompanyDefaults& defaults);
+    // Fills the productive-time fields from the company's settings (sick days to one decimal).
+    void applyProductiveTime(const CompanyProductiveTime& productiveTime);
+    // Takes the productive-time fields of `other`, which a saved calculation does not hold.
+    void takeProductiveTime(const CalculatorForm& other);
     // Empties the rate, sets overtime hours to "0" and removes the bonus lines; the rest stays.
     void reset();
 

@@ -12,7 +12,7 @@ struct Entry {
     const char* description;
 };
 
-// By id: the documents 0-10, then the visual reports 11-15.
+// By id: the documents 0-10, the visual reports 11-15, then the pricing entries.
 constexpr Entry kEntries[] = {
     {"Employee Cost Report", "Full true cost breakdown for a single employee"},
     {"Team Cost Report", "Comparative cost summary for multiple employees"},
@@ -30,6 +30,8 @@ constexpr Entry kEntries[] = {
     {"Company Comparison", "Bar chart — total workforce cost across all companies"},
     {"Project Labour Costs", "Bar chart — assigned employees and subcontractors per project"},
     {"Sickness & SSP Costs", "Dated SSP payments and estimates by employee"},
+    {"Charge-out Rates", "Cost per productive hour and charge-out rate of every employee"},
+    {"Employee or Subcontractor", "Who costs less for a job, and the hours a year where that turns"},
 };
 
 const Entry& entry(int reportId) {

@@ -29,9 +29,6 @@ struct TeamCostReportData {
 
 namespace report_data {
 
-// The team's query, one parameter (the company id).
-QString teamEmployeesSql();
-
 // Without a date range each row is the employee's annual cost with confirmed SSP of the tax year to date;
 // with one, the sum of the employee's pay bands from the chosen start (the start of the tax year when open)
 // to the chosen end (`now` when open). An employee with no band in the period gets a row of zeros.

@@ -188,6 +188,19 @@ QWidget* CalculatorFormColumn::formGroups(const std::optional<QString>& companyN
          row(QStringLiteral("SSP daily rate (£)"), textField("ssp-daily-rate", &Form::sspDailyRate, true)),
          note(kSspNote, "ssp-note", QStringLiteral("color: #444444; font-size: 10px;"))});
 
+    auto* productive = new FieldGroup(
+        QStringLiteral("Productive Time"),
+        {row(QStringLiteral("Bank holidays on top"),
+             textField("bank-holiday-days", &Form::bankHolidayDays, false)),
+         row(QStringLiteral("Expected sick days/year"),
+             textField("expected-sick-days", &Form::expectedSickDays, false)),
+         row(QStringLiteral("Training days/year"), textField("training-days", &Form::trainingDays, false)),
+         row(QStringLiteral("Non-productive (%)"),
+             textField("non-productive", &Form::nonProductivePct, false)),
+         row(QStringLiteral("Target margin (%)"), textField("target-margin", &Form::targetMarginPct, false)),
+         row(QStringLiteral("Overhead recovery (%)"),
+             textField("overhead-recovery", &Form::overheadRecoveryPct, false))});
+
     auto* bonuses = new FieldGroup(QStringLiteral("Bonuses"), {bonusGroupContent()});
 
     auto* overheads = new FieldGroup(
@@ -203,7 +216,7 @@ QWidget* CalculatorFormColumn::formGroups(const std::optional<QString>& companyN
     auto* layout = new QVBoxLayout(groups);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(10);
-    for (QWidget* group : {pay, holiday, statutory, sickness, bonuses, overheads})
+    for (QWidget* group : {pay, holiday, statutory, sickness, productive, bonuses, overheads})
         layout->addWidget(static_cast<QWidget*>(group));
     layout->addStretch(1);
     return groups;

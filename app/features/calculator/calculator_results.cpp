@@ -5,6 +5,7 @@
 #include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/productive_hour_group.h"
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_toolbar.h"
@@ -109,6 +110,8 @@ QWidget* CalculatorResults::breakdown(const LabourCostBreakdown& annual) const {
     layout->addWidget(new SectionHeader(QStringLiteral("Cost Breakdown — ") + m_period.toUpper()));
     layout->addWidget(new CostBreakdownTable(lines, shown.totalCost()));
     layout->addWidget(costAbovePanel(shown));
+    if (m_result.productiveRate)
+        layout->addWidget(new ProductiveHourGroup(*m_result.productiveRate, m_result.productiveBasis));
     layout->addStretch(1);
     return body;
 }

@@ -1,6 +1,7 @@
 #include "features/calculator/calculator_tab.h"
 
 #include "core/errors.h"
+#include "core/productive_time/company_productive_time.h"
 #include "core/state/app_state.h"
 #include "features/calculator/calculator_form_column.h"
 #include "features/calculator/calculator_queries.h"
@@ -74,13 +75,21 @@ void CalculatorTab::loadCompanyDefaults() {
         return;
     CalculatorForm filled = form();
     filled.applyDefaults(*defaults);
+    try {
+        filled.applyProductiveTime(
+            companyProductiveTime(m_context.database(), *companyId, QDate::currentDate()));
+    } catch (const std::exception& error) {
+        qWarning() << "Productive time not loaded:" << errorMessage(error);
+    }
     m_form->setForm(filled);
     recalculate();
 }
 
 void CalculatorTab::loadSaved(const QuickCalculation& saved) {
     m_form->setUsesCompanyDefaults(false);
-    m_form->setForm(CalculatorForm::fromSaved(saved));
+    CalculatorForm loaded = CalculatorForm::fromSaved(saved);
+    loaded.takeProductiveTime(form());
+    m_form->setForm(loaded);
     recalculate();
 }
 

@@ -7,6 +7,7 @@
 #include "shared/controls/empty_state.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/productive_hour_group.h"
 #include "shared/controls/scroll_page.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/theme/app_icons.h"
@@ -85,6 +86,8 @@ void addBreakdown(QVBoxLayout* layout, const EmployeeDetail& detail, const Labou
     layout->addWidget(costAbovePanel(cost));
     if (detail.employee.isUnder21())
         layout->addWidget(under21Panel());
+    if (detail.productiveRate)
+        layout->addWidget(new ProductiveHourGroup(*detail.productiveRate, detail.productiveBasis));
 }
 
 } // namespace

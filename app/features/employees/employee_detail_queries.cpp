@@ -5,6 +5,7 @@
 #include "core/employment/current_employment.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
+#include "core/productive_time/company_productive_time.h"
 #include "core/sickness/ssp_reporting_service.h"
 #include "core/utils/date_time.h"
 
@@ -50,18 +51,31 @@ QList<ProjectAssignment> assignments(SqliteConnection& connection, qint64 employ
 }
 
 // A broken rate table must not hide the rest of the employee, so a failed cost is only logged.
-std::optional<LabourCostBreakdown> periodCost(SqliteConnection& connection, const EmployeeDetail& detail,
-                                              const QString& period) {
+std::optional<LabourCostBreakdown> annualCost(SqliteConnection& connection, const EmployeeDetail& detail) {
     if (!detail.currentRecord || !detail.defaults)
         return std::nullopt;
     try {
-        return LabourCostCalculator::forPeriod(
-            SspReportingService::annualEmployeeCost(connection, detail.employee, *detail.currentRecord,
-                                                    *detail.defaults),
-            period);
+        return SspReportingService::annualEmployeeCost(connection, detail.employee, *detail.currentRecord,
+                                                       *detail.defaults);
     } catch (const VexlowError& error) {
         qWarning() << "Employee cost could not be calculated:" << error.message();
         return std::nullopt;
+    }
+}
+
+void addCost(SqliteConnection& connection, EmployeeDetail& detail, const QString& period) {
+    const std::optional<LabourCostBreakdown> annual = annualCost(connection, detail);
+    if (!annual)
+        return;
+    detail.cost = LabourCostCalculator::forPeriod(*annual, period);
+    try {
+        const CompanyProductiveTime basis =
+            companyProductiveTime(connection, detail.currentRecord->companyId, QDate::currentDate());
+        detail.productiveRate = basis.rateOf(*detail.currentRecord, annual->totalCost());
+        detail.productiveBasis = {basis.allowances(), basis.chargeOutTerms(),
+                                  !basis.settings.expectedSickDays.has_value()};
+    } catch (const VexlowError& error) {
+        qWarning() << "Cost per productive hour could not be worked out:" << error.message();
     }
 }
 
@@ -81,7 +95,7 @@ std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, c
     }
     if (detail.currentRecord)
         detail.bonuses = currentBonusLines(connection, detail.currentRecord->id);
-    detail.cost = periodCost(connection, detail, request.costPeriod);
+    addCost(connection, detail, request.costPeriod);
     detail.auditEntries = auditTrail(connection, kEmployeeEntity, request.employeeId);
     detail.notes = owner_notes::notesOf(connection, NoteOwner::Employee, request.employeeId);
     detail.documents = document_records::listFor(connection, DocumentOwner::Employee, request.employeeId);

@@ -9,6 +9,7 @@
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
 #include "core/models/stored_codes.h"
+#include "core/productive_time/productive_rate_lines.h"
 #include "shared/controls/owner_notes.h"
 
 #include <QDateTime>
@@ -40,6 +41,10 @@ struct EmployeeDetail {
     // The annual model with the tax year's confirmed SSP, as averages of the chosen period; none
     // without a current record or without company defaults.
     std::optional<LabourCostBreakdown> cost;
+    // The annual true cost of that model spread over the year's paid and productive hours under the
+    // company's productive-time settings; none whenever there is no cost.
+    std::optional<ProductiveRate> productiveRate;
+    ProductiveRateBasis productiveBasis;
     QList<AuditLogEntry> auditEntries; // entity type "employee" only, newest first
     QList<Note> notes;                 // newest first, from every company
     QList<DocumentRecord> documents;   // newest first

@@ -25,6 +25,8 @@ const QList<ReportType>& entries() {
         catalogueEntry(8, icons::list),
         catalogueEntry(9, icons::domain),
         catalogueEntry(10, icons::personOff),
+        catalogueEntry(kChargeOutRatesId, icons::calculator),
+        catalogueEntry(kJobCostId, icons::engineering),
         catalogueEntry(11, icons::barChart),
         catalogueEntry(12, icons::pieChart),
         catalogueEntry(13, icons::business),
@@ -32,6 +34,14 @@ const QList<ReportType>& entries() {
         catalogueEntry(14, icons::folderSpecial),
     };
     return catalogue;
+}
+
+QString headingBefore(int id) {
+    if (id == kChargeOutRatesId)
+        return QStringLiteral("PRICING");
+    if (id == 11)
+        return QStringLiteral("VISUAL REPORTS");
+    return {};
 }
 
 const ReportType* find(int id) {

@@ -18,16 +18,19 @@ struct ReportType {
 
 namespace report_catalogue {
 
-// Entries up to this id produce a PDF through the configurator; the rest are on-screen panels.
-inline constexpr int kLastDocumentId = report_titles::kLastDocumentId;
 inline constexpr int kSicknessSspId = 15;
+inline constexpr int kChargeOutRatesId = report_titles::kChargeOutRatesId;
+inline constexpr int kJobCostId = report_titles::kJobCostId;
 
-// Every entry in display order: the documents (ids 0-10), then the visual reports.
+// Every entry in display order: the documents (ids 0-10), the pricing entries, then the visual reports.
 const QList<ReportType>& entries();
 // The entry with `id`; null when there is none.
 const ReportType* find(int id);
+// The heading shown above the entry with `id` ("PRICING", "VISUAL REPORTS"); empty for most entries.
+QString headingBefore(int id);
+// Entries that produce a PDF through the configurator; the rest are on-screen panels.
 inline bool isDocument(int id) {
-    return id >= 0 && id <= kLastDocumentId;
+    return report_titles::isDocument(id);
 }
 
 } // namespace report_catalogue

@@ -19,16 +19,15 @@ constexpr int kIconSize = 20;
 constexpr int kPadding = 10;
 constexpr QRgb kChosenFill = 0xFFE3ECF7;
 
-const QString kVisualReportsHeading = QStringLiteral("VISUAL REPORTS");
-
-// The catalogue with the heading row in its place; the heading row has no id and cannot be chosen.
+// The catalogue with its heading rows in their places; a heading row has no id and cannot be chosen.
 class CatalogueModel final : public QAbstractListModel {
 public:
     explicit CatalogueModel(QObject* parent) : QAbstractListModel(parent) {
         for (const ReportType& entry : report_catalogue::entries()) {
-            m_rows.append(&entry);
-            if (entry.id == report_catalogue::kLastDocumentId)
-                m_rows.append(nullptr);
+            const QString heading = report_catalogue::headingBefore(entry.id);
+            if (!heading.isEmpty())
+                m_rows.append({nullptr, heading});
+            m_rows.append({&entry, QString()});
         }
     }
 
@@ -37,10 +36,11 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        const ReportType* entry = m_rows.value(index.row());
+        const Row row = m_rows.value(index.row());
+        const ReportType* entry = row.entry;
         switch (role) {
         case Qt::DisplayRole:
-            return entry ? entry->title : kVisualReportsHeading;
+            return entry ? entry->title : row.heading;
         case Qt::ToolTipRole:
         case kDescriptionRole:
             return entry ? entry->description : QVariant();
@@ -52,11 +52,15 @@ public:
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
-        return m_rows.value(index.row()) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+        return m_rows.value(index.row()).entry ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
 
 private:
-    QList<const ReportType*> m_rows;
+    struct Row {
+        const ReportType* entry = nullptr; // none for a heading
+        QString heading;
+    };
+    QList<Row> m_rows;
 };
 
 class CatalogueDelegate final : public QStyledItemDelegate {

@@ -6,7 +6,7 @@
 namespace vexlow {
 
 // The left panel's list of the report catalogue: each entry with its icon, title and, smaller, its
-// description; the heading "VISUAL REPORTS" before the on-screen reports. The chosen entry carries an
+// description; the headings "PRICING" and "VISUAL REPORTS" before their entries. The chosen entry carries an
 // accent bar on its left and a bold title. A click chooses an entry; from the keyboard the list takes
 // focus with Tab, Up and Down move through the entries (passing over the heading) and choose as they go.
 class ReportCatalogueList final : public QListView {

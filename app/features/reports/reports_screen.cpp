@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/state/app_state.h"
+#include "features/reports/job_cost_panel.h"
 #include "features/reports/report_catalogue.h"
 #include "features/reports/report_catalogue_list.h"
 #include "features/reports/report_configurator.h"
@@ -89,11 +90,13 @@ void ReportsScreen::showPanelFor(int id) {
     if (report_catalogue::isDocument(id)) {
         m_configurator->setReportId(id);
         m_panels->setCurrentWidget(m_configurator);
-    } else if (id == report_catalogue::kSicknessSspId) {
-        if (m_panelCompany)
-            showLivePanel(new SspReportPanel(m_context, *m_panelCompany));
-        else
+    } else if (id == report_catalogue::kSicknessSspId || id == report_catalogue::kJobCostId) {
+        if (!m_panelCompany)
             m_panels->setCurrentWidget(m_noCompany);
+        else if (id == report_catalogue::kJobCostId)
+            showLivePanel(new JobCostPanel(m_context, *m_panelCompany, m_chooser));
+        else
+            showLivePanel(new SspReportPanel(m_context, *m_panelCompany));
     } else if (id >= VisualReportPanel::kEmployeeCostsId && id <= VisualReportPanel::kProjectHeadcountId) {
         showLivePanel(new VisualReportPanel(m_context, id));
     } else {

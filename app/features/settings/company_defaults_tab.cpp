@@ -1,7 +1,9 @@
 #include "features/settings/company_defaults_tab.h"
 
+#include "core/errors.h"
 #include "core/models/stored_codes.h"
 #include "shared/controls/field_group.h"
+#include "shared/controls/notice_bar.h"
 #include "shared/controls/vx_dropdown.h"
 
 #include <QLabel>
@@ -49,12 +51,17 @@ const QList<NumberField>& overheadFields() {
 
 } // namespace
 
-CompanyDefaultsTab::CompanyDefaultsTab(AppState& state, QWidget* parent)
-    : DefaultsTab(state,
+CompanyDefaultsTab::CompanyDefaultsTab(const AppContext& context, QWidget* parent)
+    : DefaultsTab(context.state,
                   {QStringLiteral("defaults"), QStringLiteral("No company selected"),
                    QStringLiteral("Edit Defaults"), QStringLiteral("Save"), QIcon(), QString(), true},
-                  parent) {
+                  parent),
+      m_productiveTime(context) {
     reload();
+}
+
+void CompanyDefaultsTab::loadDetails(qint64 companyId) {
+    m_productiveTime.load(companyId);
 }
 
 QList<QWidget*> CompanyDefaultsTab::buildSections() {
@@ -65,11 +72,13 @@ QList<QWidget*> CompanyDefaultsTab::buildSections() {
     QList<QWidget*> overheadRows;
     for (const NumberField& field : overheadFields())
         overheadRows.append(numberRow(field));
-    return {
-        new FieldGroup(QStringLiteral("Working Hours"), workingRows),
-        new FieldGroup(QStringLiteral("Holiday"), {numberRow(holidayEntitlementField()), holidayMethodRow()}),
-        new FieldGroup(QStringLiteral("Default Annual Overhead Costs (per employee)"), overheadRows),
-    };
+    return QList<QWidget*>{
+               new FieldGroup(QStringLiteral("Working Hours"), workingRows),
+               new FieldGroup(QStringLiteral("Holiday"),
+                              {numberRow(holidayEntitlementField()), holidayMethodRow()}),
+               new FieldGroup(QStringLiteral("Default Annual Overhead Costs (per employee)"), overheadRows),
+           } +
+           m_productiveTime.sections(isEditing());
 }
 
 QWidget* CompanyDefaultsTab::holidayMethodRow() {
@@ -87,7 +96,16 @@ QWidget* CompanyDefaultsTab::holidayMethodRow() {
     return settingsRow(label, m_holidayMethod);
 }
 
+// The productive-time settings go first: when they are refused, nothing is saved and editing goes on.
 void CompanyDefaultsTab::save() {
+    if (!m_productiveTime.validate())
+        return;
+    try {
+        m_productiveTime.save();
+    } catch (const VexlowError& error) {
+        NoticeBar::of(this)->show(QStringLiteral("Error saving: ") + error.message(), NoticeBar::kStandardMs);
+        return;
+    }
     const QString method = m_holidayMethod->selectedValue().toString();
     store(
         [method](CompanyDefaults& version) {

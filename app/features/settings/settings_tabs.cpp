@@ -35,7 +35,7 @@ int settingsTabPosition(SettingsTab tab) {
 QWidget* createSettingsTabPage(SettingsTab tab, const AppContext& context) {
     switch (tab) {
     case SettingsTab::CompanyDefaults:
-        return new CompanyDefaultsTab(context.state);
+        return new CompanyDefaultsTab(context);
     case SettingsTab::StatutoryRates:
         return new StatutoryRatesTab(context.state);
     case SettingsTab::Companies:

@@ -245,6 +245,15 @@ std::vector<ExpectedTable> buildTables() {
           "ssp_dates TEXT", "calculation_basis TEXT NN ='legacy'", "amount REAL NN", "status TEXT NN",
           "notes TEXT NN =''", kCreatedAt, kUpdatedAt},
          {"employee_id -> employees(id) CASCADE", "company_id -> companies(id) CASCADE"}},
+        // Beside the tables of version 6.
+        {"productive_time_settings",
+         {kId, "company_id INTEGER NN", "bank_holiday_days REAL NN =0", "expected_sick_days REAL",
+          "training_days REAL NN =0", "non_productive_pct REAL NN =0", "target_margin_pct REAL NN =20",
+          "overhead_recovery_pct REAL NN =0", "effective_date TEXT NN", kCreatedAt},
+         {"company_id -> companies(id) CASCADE"}},
+        {"job_cost_choices",
+         {kId, "company_id INTEGER NN", "vat_reclaimed INTEGER NN", kUpdatedAt},
+         {"company_id -> companies(id) CASCADE"}},
     };
 }
 
@@ -276,6 +285,7 @@ const Lines& expectedIndexes() {
         "idx_subcontractor_documents_subcontractor ON subcontractor_documents(subcontractor_id)",
         "idx_project_subcontractor_assignments_project ON project_subcontractor_assignments(project_id)",
         "idx_project_notes_project ON project_notes(project_id)",
+        "idx_productive_time_settings_company ON productive_time_settings(company_id, effective_date)",
     };
     return indexes;
 }

@@ -167,5 +167,50 @@ TEST(CalculatorFormTest, BonusLinesThatAreNotAJsonListLoadAsNone) {
     EXPECT_EQ(entry.amountText, QStringLiteral("12.5"));
 }
 
+// £12 an hour for 40 hours over 5 days with 28 days' holiday costs 31,203.60 a year (with the form's
+// initial rates and no overheads), over 2,080 paid and 2,080 - 224 - 64 (8 bank holidays) - 24 (3 sick
+// days) = 1,768 productive hours.
+TEST(CalculatorFormTest, TheResultCarriesItsCostPerProductiveHourUnderTheFormsOwnProductiveTime) {
+    CalculatorForm form;
+    form.rate = QStringLiteral("12");
+    form.bankHolidayDays = QStringLiteral("8");
+    form.expectedSickDays = QStringLiteral("3");
+    form.targetMarginPct = QStringLiteral("n/a"); // the 20 % fallback
+    const CalculatorForm::Result result = form.evaluate();
+    ASSERT_TRUE(result.productiveRate);
+    EXPECT_NEAR(result.productiveRate->annualCost, 31203.60, 1e-6);
+    EXPECT_DOUBLE_EQ(result.productiveRate->hours.productiveHours, 1768);
+    EXPECT_NEAR(*result.productiveRate->costPerProductiveHour, 31203.60 / 1768, 1e-9);
+    EXPECT_NEAR(*result.productiveRate->chargeOutRate, 31203.60 / 1768 / 0.8, 1e-9);
+
+    form.targetMarginPct = QStringLiteral("100");
+    EXPECT_FALSE(form.evaluate().productiveRate->chargeOutRate);
+}
+
+TEST(CalculatorFormTest, TheCompanysProductiveTimeFillsTheFieldsAndASavedFormKeepsThem) {
+    ProductiveTimeSettings settings;
+    settings.bankHolidayDays = 8;
+    settings.trainingDays = 2.5;
+    settings.nonProductivePct = 10;
+    settings.targetMarginPct = 30;
+    settings.overheadRecoveryPct = 5;
+    CompanySicknessAverage sickness;
+    sickness.daysLost = 7;
+    sickness.employees = 3; // 2.33 days each, shown to one decimal
+    CalculatorForm form;
+    form.applyProductiveTime({settings, sickness});
+    EXPECT_EQ(form.bankHolidayDays, QStringLiteral("8.0"));
+    EXPECT_EQ(form.expectedSickDays, QStringLiteral("2.3"));
+    EXPECT_EQ(form.trainingDays, QStringLiteral("2.5"));
+    EXPECT_EQ(form.nonProductivePct, QStringLiteral("10.0"));
+    EXPECT_EQ(form.targetMarginPct, QStringLiteral("30.0"));
+    EXPECT_EQ(form.overheadRecoveryPct, QStringLiteral("5.0"));
+
+    CalculatorForm loaded;
+    loaded.takeProductiveTime(form);
+    EXPECT_EQ(loaded.expectedSickDays, QStringLiteral("2.3"));
+    EXPECT_EQ(loaded.targetMarginPct, QStringLiteral("30.0"));
+}
+
 } // namespace
 } // namespace vexlow::test

@@ -19,7 +19,7 @@ protected:
         return defaults;
     }
 
-    CompanyDefaultsTab* showTab() { return push(new CompanyDefaultsTab(state)); }
+    CompanyDefaultsTab* showTab() { return push(new CompanyDefaultsTab(context())); }
     QString shown(const QString& key) {
         auto* label = find<QLabel>(QStringLiteral("value-") + key);
         return label ? label->text() : QString();
