@@ -71,8 +71,11 @@ UpdateDialog::UpdateDialog(const UpdateCheckOutcome& outcome, UrlOpener openUrl,
 
     auto* heading = new QLabel(texts.heading);
     heading->setObjectName(QStringLiteral("update-heading"));
+    heading->setTextFormat(Qt::PlainText);
     heading->setProperty("textStyle", QStringLiteral("headline"));
     m_message->setObjectName(QStringLiteral("update-message"));
+    // The version and the failure reason come from the update feed: shown as written, never as markup.
+    m_message->setTextFormat(Qt::PlainText);
     m_message->setText(texts.message);
     m_message->setWordWrap(true);
     m_message->setFixedWidth(kMessageWidth);

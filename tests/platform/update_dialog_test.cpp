@@ -56,6 +56,17 @@ TEST(UpdateDialogTest, SaysWhatTheCheckFound) {
     }
 }
 
+// The feed is outside text: a version written as markup shows as written, not as a heading.
+TEST(UpdateDialogTest, ShowsTheFeedsTextAsPlainText) {
+    UpdateCheckOutcome outcome = available(QStringLiteral("https://orvane.example/1.7"));
+    outcome.release->displayVersion = QStringLiteral("<h1>9.9</h1>");
+    UpdateDialog dialog(outcome, [](const QUrl&) { return PlatformResult::success(); });
+    const auto* message = dialog.findChild<QLabel*>(QStringLiteral("update-message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), QStringLiteral("Vexlow <h1>9.9</h1> is available. You have version 1.6.0."));
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+}
+
 TEST(UpdateDialogTest, TheDownloadButtonOpensTheReleasePage) {
     QList<QUrl> opened;
     PlatformResult answer = PlatformResult::failure(QStringLiteral("No browser."));

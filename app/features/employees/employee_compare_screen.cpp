@@ -28,12 +28,11 @@ namespace {
 
 constexpr int kChartHeight = 300;
 
-// The first word in bold and, for a name of more than one word, the second word's initial below it.
+// The first word (drawn in bold) and, for a name of more than one word, the second word's initial below it.
 QString barLabel(const QString& name) {
     const QString initial = chart_labels::secondInitial(name);
-    const QString first =
-        QStringLiteral("<b>") + chart_labels::firstWord(name).toHtmlEscaped() + QStringLiteral("</b>");
-    return initial.isEmpty() ? first : first + QStringLiteral("<br>") + initial.toHtmlEscaped();
+    const QString first = chart_labels::firstWord(name);
+    return initial.isEmpty() ? first : first + QLatin1Char('\n') + initial;
 }
 
 BarChart* comparisonChart(const QList<CmpEntry>& selected) {
@@ -46,6 +45,7 @@ BarChart* comparisonChart(const QList<CmpEntry>& selected) {
             {entry.payPart, entry.niPart, entry.pensionPart, entry.holidayPart, entry.overheadPart, 0});
         largest = std::max(largest, entry.total());
     }
+    setup.boldFirstLine = true;
     setup.parts = costBarParts(stacks, false);
     setup.scaleMax = largest * 1.15;
     setup.barWidth = 30;

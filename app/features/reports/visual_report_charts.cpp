@@ -6,6 +6,7 @@
 #include "shared/charts/chart_labels.h"
 #include "shared/charts/cost_bars.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/plain_text.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
 
@@ -40,7 +41,7 @@ QWidget* empty(const QString& title, const QString& message) {
 } // namespace
 
 QWidget* heading(const QString& text) {
-    auto* label = new QLabel(text);
+    QLabel* label = plainLabel(text); // it may name an employee
     label->setObjectName(QStringLiteral("visual-report-heading"));
     AppTheme::setTextStyle(label, AppTheme::TextStyle::DisplaySmall);
     return label;

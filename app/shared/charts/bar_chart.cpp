@@ -1,6 +1,7 @@
 #include "shared/charts/bar_chart.h"
 
 #include "core/utils/number_format.h"
+#include "shared/charts/chart_labels.h"
 #include "shared/charts/chart_tooltip.h"
 
 #include <QBarCategoryAxis>
@@ -48,7 +49,7 @@ QCategoryAxis* valueAxis(const BarChartSetup& setup) {
     QStringList labels;
     const QList<double> ticks = axisTicks(setup.scaleMax, setup.wholeNumbers);
     for (double tick : ticks)
-        labels.append(setup.axisLabel(tick));
+        labels.append(chart_labels::drawnLabel(setup.axisLabel(tick)));
     labels = distinctLabels(labels);
     for (int i = 0; i < ticks.size(); ++i)
         axis->append(labels[i], ticks[i]);
@@ -57,7 +58,10 @@ QCategoryAxis* valueAxis(const BarChartSetup& setup) {
 
 QBarCategoryAxis* categoryAxis(const BarChartSetup& setup) {
     auto* axis = new QBarCategoryAxis;
-    axis->append(distinctLabels(setup.categories));
+    QStringList labels;
+    for (const QString& category : setup.categories)
+        labels.append(chart_labels::drawnLabel(category, setup.boldFirstLine));
+    axis->append(distinctLabels(labels));
     axis->setLabelsFont(chartFont());
     axis->setGridLineVisible(false);
     axis->setLabelsAngle(0);
@@ -69,7 +73,7 @@ QAbstractBarSeries* barSeries(const BarChartSetup& setup) {
                                      ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
                                      : static_cast<QAbstractBarSeries*>(new QBarSeries);
     for (const BarPart& part : setup.parts) {
-        auto* set = new QBarSet(part.label);
+        auto* set = new QBarSet(chart_labels::drawnLabel(part.label));
         set->setColor(part.colour);
         // Grouped bars stand apart by a border of the chart's face, half the gap on either side.
         set->setPen(setup.barGap > 0 ? QPen(Qt::white, setup.barGap) : QPen(Qt::NoPen));

@@ -32,7 +32,8 @@ struct BarPart {
 struct BarChartSetup {
     enum class Layout { Stacked, Grouped };
     Layout layout = Layout::Stacked;
-    QStringList categories; // the label under each bar or group
+    QStringList categories;     // the label under each bar or group, as plain text ("\n" breaks a line)
+    bool boldFirstLine = false; // the first line of each category label in bold
     QList<BarPart> parts;
     double scaleMax = 1;
     int barWidth = 22;
@@ -72,7 +73,7 @@ public:
     const BarChartSetup& setup() const { return m_setup; }
     // The text the pop-up shows for a part of a category (what pointing at it shows).
     QString tooltipText(int part, int category) const;
-    // What the chart draws, as its axes and bars hold it.
+    // What the chart draws, as its axes and bars hold it (the labels as rich text).
     QStringList categoryLabels() const;
     QStringList axisLabels() const;
     double axisMax() const;

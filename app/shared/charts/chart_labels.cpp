@@ -41,4 +41,13 @@ QString secondInitial(const QString& name) {
     return words.size() < 2 ? QString() : words[1].left(1) + QLatin1Char('.');
 }
 
+QString drawnLabel(const QString& text, bool boldFirstLine) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    if (boldFirstLine)
+        lines.first() = QStringLiteral("<b>") + lines.first() + QStringLiteral("</b>");
+    return lines.join(QStringLiteral("<br>"));
+}
+
 } // namespace vexlow::chart_labels

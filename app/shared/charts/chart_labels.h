@@ -17,4 +17,10 @@ QString dashboardShortName(const QString& name);
 QString firstWord(const QString& name);
 QString secondInitial(const QString& name);
 
+// A label as the charting library is handed it. The library reads every axis, legend and slice label as
+// rich text, so a stored name such as "<h1>Big</h1>" would be drawn as a heading: the text is escaped to
+// show as typed, a line break ("\n") starts a new line, and `boldFirstLine` sets the first line in bold.
+// Every chart's labels pass through here.
+QString drawnLabel(const QString& text, bool boldFirstLine = false);
+
 } // namespace vexlow::chart_labels

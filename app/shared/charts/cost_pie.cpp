@@ -1,5 +1,6 @@
 #include "shared/charts/cost_pie.h"
 
+#include "shared/charts/chart_labels.h"
 #include "shared/charts/chart_style.h"
 
 #include <QChart>
@@ -23,11 +24,11 @@ QWidget* costPie(const QList<CostSlice>& slices) {
     series->setHoleSize(0);
     series->setPieSize(2.0 * kRadius / kPieSize);
     for (const CostSlice& part : slices) {
-        QPieSlice* slice = series->append(part.label, part.amount);
+        QPieSlice* slice = series->append(chart_labels::drawnLabel(part.label), part.amount);
         slice->setColor(componentColour(part.component));
         slice->setBorderColor(Qt::white);
         slice->setBorderWidth(kSliceGap);
-        slice->setLabel(QString::number(part.share, 'f', 1) + QLatin1Char('%'));
+        slice->setLabel(chart_labels::drawnLabel(QString::number(part.share, 'f', 1) + QLatin1Char('%')));
         // A share too thin to hold its label would print over its neighbours'; the table beside the pie
         // gives every share.
         slice->setLabelVisible(part.share >= kLeastLabelledShare);

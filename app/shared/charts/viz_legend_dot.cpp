@@ -19,6 +19,7 @@ VizLegendDot::VizLegendDot(const QColor& colour, const QString& label, QWidget* 
     dot->setFixedSize(kDotSize, kDotSize);
     dot->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(colour.name()));
     auto* text = new QLabel(label);
+    text->setTextFormat(Qt::PlainText);
     text->setFont(chartFont());
     text->setStyleSheet(QStringLiteral("color: #555555;"));
     auto* row = new QHBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "shared/controls/load_state_pages.h"
 
 #include "shared/controls/busy_indicator.h"
+#include "shared/controls/plain_text.h"
 
 #include <QLabel>
 
@@ -8,7 +9,8 @@ namespace vexlow {
 
 LoadStatePages::LoadStatePages(const QString& name, QWidget* parent)
     : QStackedWidget(parent), m_name(name), m_busy(busyIndicator(name + QStringLiteral("-loading"))),
-      m_error(new QLabel) {
+      // A failure's message may quote stored text: shown as written, never as markup.
+      m_error(plainLabel()) {
     m_error->setObjectName(name + QStringLiteral("-error"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);

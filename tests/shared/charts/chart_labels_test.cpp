@@ -56,5 +56,24 @@ TEST(ChartLabels, RepeatedCategoryLabelsStayDistinct) {
     EXPECT_EQ(labels[2].trimmed().remove(QChar(0x200B)), QStringLiteral("John S."));
 }
 
+// The charting library reads labels as rich text: stored text is escaped, and only the chart's own line
+// breaks and bold are markup.
+TEST(ChartLabels, LabelsAreHandedOverEscaped) {
+    const struct {
+        const char* text;
+        bool boldFirstLine;
+        const char* drawn;
+    } cases[] = {
+        {"<h1>Big</h1> S.", false, "&lt;h1&gt;Big&lt;/h1&gt; S."},
+        {"Tom & \"Co\"", false, "Tom &amp; &quot;Co&quot;"},
+        {"<b>Ada</b>\nA.", true, "<b>&lt;b&gt;Ada&lt;/b&gt;</b><br>A."},
+        {"Cher", true, "<b>Cher</b>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chart_labels::drawnLabel(QString::fromUtf8(c.text), c.boldFirstLine),
+                  QString::fromUtf8(c.drawn))
+            << c.text;
+}
+
 } // namespace
 } // namespace vexlow

@@ -1,4 +1,5 @@
 #include "shared/controls/cost_breakdown_table.h"
+#include "shared/controls/load_state_pages.h"
 #include "shared/controls/status_badge.h"
 #include "shared/theme/app_theme.h"
 
@@ -60,6 +61,17 @@ TEST(CostBreakdownTable, ShowsEveryLineInOrderAndTheTotalRow) {
     }
     EXPECT_EQ(rowKinds, (QStringList{QStringLiteral("even"), QStringLiteral("odd"), QStringLiteral("even"),
                                      QStringLiteral("total")}));
+}
+
+// A failure's message can quote a stored name: it shows as written, never as a heading.
+TEST(LoadStatePages, ShowsTheErrorAsPlainText) {
+    LoadStatePages pages(QStringLiteral("panel"));
+    pages.showError(QStringLiteral("Could not load <h1>Big</h1>"));
+    const auto* error = pages.findChild<QLabel*>(QStringLiteral("panel-error"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(pages.currentWidget(), error);
+    EXPECT_EQ(error->text(), QStringLiteral("Could not load <h1>Big</h1>"));
+    EXPECT_EQ(error->textFormat(), Qt::PlainText);
 }
 
 } // namespace
