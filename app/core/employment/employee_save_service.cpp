@@ -1,5 +1,6 @@
 #include "core/employment/employee_save_service.h"
 
+#include "core/costing/employment_cost_inputs.h"
 #include "core/database/audit_writer.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
@@ -175,6 +176,12 @@ std::optional<double> parseEnteredNumber(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<double> EmployeeSaveService::annualBasePay(const EmployeeDraft& draft) {
+    if (numberOr(draft.text(EmployeeText::PayRate), 0) <= 0)
+        return std::nullopt;
+    return vexlow::annualBasePay(recordFrom(draft, 0, 0, {}, {}));
 }
 
 bool EmployeeSaveService::changesPayTerms(const EmploymentRecord& current, const EmployeeDraft& draft) {

@@ -102,6 +102,10 @@ public:
                                    const std::optional<EmploymentRecord>& currentRecord,
                                    const QDateTime& now = QDateTime::currentDateTime());
 
+    // The cost engine's annual base pay of the pay terms the save would store for `draft`; none while no
+    // pay rate above 0 is typed.
+    static std::optional<double> annualBasePay(const EmployeeDraft& draft);
+
     // True when the draft's pay rate, pay type, pay period or employer pension differ from `current`,
     // compared exactly; unreadable texts count as 0 (rate) and 3 (pension).
     static bool changesPayTerms(const EmploymentRecord& current, const EmployeeDraft& draft);

@@ -150,6 +150,12 @@ ProductiveRateBasis CalculatorForm::productiveBasis() const {
             false};
 }
 
+std::optional<double> CalculatorForm::annualBasePay() const {
+    if (!hasRate())
+        return std::nullopt;
+    return LabourCostCalculator::annualBasePay(costInputs());
+}
+
 CalculatorForm::Result CalculatorForm::evaluate() const {
     if (!hasRate())
         return {};

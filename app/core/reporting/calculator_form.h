@@ -65,6 +65,8 @@ struct CalculatorForm {
     bool hasRate() const { return payRate() != 0; }
     // The engine's inputs, every number read with its fallback.
     LabourCostInputs costInputs() const;
+    // The engine's annual base pay of those inputs; none without a rate.
+    std::optional<double> annualBasePay() const;
 
     // The year's hours and what may be charged for them, every number read with its fallback.
     WorkingTime workingTime() const;

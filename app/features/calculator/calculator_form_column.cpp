@@ -1,5 +1,6 @@
 #include "features/calculator/calculator_form_column.h"
 
+#include "shared/controls/annual_pay_field.h"
 #include "shared/controls/bonus_entry_row.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
@@ -89,7 +90,7 @@ VxTextField* CalculatorFormColumn::textField(const char* name, QString Calculato
     m_texts.append({field, member, currency});
     connect(field, &VxTextField::edited, this, [this, member](const QString& text) {
         m_form.*member = text;
-        updateVisibility();
+        refreshDependents();
         emit formEdited();
     });
     return field;
@@ -102,7 +103,7 @@ VxDropdown* CalculatorFormColumn::choice(const char* name, const QList<std::pair
     m_choices.append({dropdown, member});
     connect(dropdown, &VxDropdown::valueChosen, this, [this, member](const QVariant& value) {
         m_form.*member = value.toString();
-        updateVisibility();
+        refreshDependents();
         emit formEdited();
     });
     return dropdown;
@@ -124,6 +125,7 @@ QWidget* CalculatorFormColumn::formGroups(const std::optional<QString>& companyN
                                   {QStringLiteral("1.5"), QStringLiteral("1.5x (T & H)")},
                                   {QStringLiteral("2.0"), QStringLiteral("2.0x (double)")}},
                                  &Form::overtimeMultiplier));
+    m_annualPay = new AnnualPayField(textField("pay-rate", &Form::rate, true));
     auto* pay = new FieldGroup(
         QStringLiteral("Pay"),
         {row(QStringLiteral("Pay type"), choice("pay-type",
@@ -132,7 +134,7 @@ QWidget* CalculatorFormColumn::formGroups(const std::optional<QString>& companyN
                                                  {codes::kPayDayRate, QStringLiteral("Day rate")},
                                                  {codes::kPayLumpSum, QStringLiteral("Lump sum")}},
                                                 &Form::payType)),
-         row(QStringLiteral("Rate (£)"), textField("pay-rate", &Form::rate, true)), m_payPeriodRow,
+         row(QStringLiteral("Rate (£)"), m_annualPay), m_payPeriodRow,
          row(QStringLiteral("Hours per week"), textField("hours-per-week", &Form::hoursPerWeek, false)),
          row(QStringLiteral("Working days/week"),
              textField("working-days", &Form::workingDaysPerWeek, false)),
@@ -281,7 +283,7 @@ void CalculatorFormColumn::setForm(const CalculatorForm& form) {
     for (const ChoiceBinding& binding : m_choices)
         binding.dropdown->setSelectedValue(m_form.*binding.member);
     rebuildBonusRows();
-    updateVisibility();
+    refreshDependents();
 }
 
 bool CalculatorFormColumn::usesCompanyDefaults() const {
@@ -297,7 +299,8 @@ void CalculatorFormColumn::setSaveEnabled(bool enabled) {
     m_save->setEnabled(enabled);
 }
 
-void CalculatorFormColumn::updateVisibility() {
+void CalculatorFormColumn::refreshDependents() {
+    m_annualPay->setAnnualPay(m_form.annualBasePay());
     m_payPeriodRow->setVisible(m_form.showsPayPeriod());
     m_multiplierRow->setVisible(m_form.showsOvertimeMultiplier());
     m_entitlementRow->setVisible(m_form.showsHolidayEntitlement());

@@ -12,12 +12,13 @@ class QVBoxLayout;
 
 namespace vexlow {
 
+class AnnualPayField;
 class VxDropdown;
 class VxTextField;
 
 // The left column of the Calculator tab: the "Reset" and "Save" toolbar over the scrolling form of six
-// groups. It keeps the form's texts as typed and shows or hides the rows that depend on them; what the
-// texts mean is the tab's business.
+// groups. It keeps the form's texts as typed, shows or hides the rows that depend on them and shows the
+// rate's annual equivalent under it; what else the texts mean is the tab's business.
 class CalculatorFormColumn final : public QWidget {
     Q_OBJECT
 
@@ -66,13 +67,15 @@ private:
                        QString CalculatorForm::*member);
     QWidget* bonusGroupContent();
     void rebuildBonusRows();
-    void updateVisibility();
+    // Shows the rows the texts call for and the rate's annual equivalent.
+    void refreshDependents();
 
     CalculatorForm m_form;
     QList<TextBinding> m_texts;
     QList<ChoiceBinding> m_choices;
     QPushButton* m_save = nullptr;
     QCheckBox* m_useDefaults = nullptr;
+    AnnualPayField* m_annualPay = nullptr;
     QWidget* m_payPeriodRow = nullptr;
     QWidget* m_multiplierRow = nullptr;
     QWidget* m_entitlementRow = nullptr;

@@ -3,6 +3,7 @@
 #include "core/models/company.h"
 #include "core/models/stored_codes.h"
 #include "features/employees/add_employee_fields.h"
+#include "shared/controls/annual_pay_field.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
 #include "shared/controls/plain_text.h"
@@ -82,6 +83,7 @@ AddEmployeeStepEmployment::AddEmployeeStepEmployment(EmployeeBinder& binder, con
     layout->addWidget(recruitmentGroup());
     layout->addStretch();
     refreshVisibility();
+    refreshAnnualPay();
 }
 
 QWidget* AddEmployeeStepEmployment::roleGroup(const QList<Company>& companies) {
@@ -102,12 +104,20 @@ QWidget* AddEmployeeStepEmployment::payGroup() {
         m_binder.choice(&EmployeeDraft::overtimeMultiplier, "overtime_multiplier",
                         multiplierChoices(draft.overtimeMultiplier), QStringLiteral("1.5"));
     VxCurrencyField* payRate = m_binder.currency(Text::PayRate);
+    VxTextField* hours = m_binder.number(Text::HoursPerWeek);
+    VxTextField* workingDays = m_binder.number(Text::WorkingDays);
+    // The binder writes each change to the draft first, so the annual figure reads the new terms.
+    for (VxTextField* term : {static_cast<VxTextField*>(payRate), hours, workingDays})
+        connect(term, &VxTextField::edited, this, &AddEmployeeStepEmployment::refreshAnnualPay);
+    for (VxDropdown* term : {payType, payPeriod})
+        connect(term, &VxDropdown::valueChosen, this, &AddEmployeeStepEmployment::refreshAnnualPay);
+    m_annualPay = new AnnualPayField(payRate);
     return new FieldGroup(
         QStringLiteral("Pay"),
         {new FormRow(QStringLiteral("Pay type"), payType),
-         new FormRow(QStringLiteral("Pay rate (£)"), payRate, true), m_payPeriodRow,
-         new FormRow(QStringLiteral("Hours per week"), m_binder.number(Text::HoursPerWeek)),
-         new FormRow(QStringLiteral("Working days/week"), m_binder.number(Text::WorkingDays)),
+         new FormRow(QStringLiteral("Pay rate (£)"), m_annualPay, true), m_payPeriodRow,
+         new FormRow(QStringLiteral("Hours per week"), hours),
+         new FormRow(QStringLiteral("Working days/week"), workingDays),
          new FormRow(QStringLiteral("Regular overtime hrs/week"),
                      m_binder.number(Text::RegularOvertimeHours)),
          new FormRow(QStringLiteral("Overtime multiplier"), multiplier),
@@ -171,6 +181,10 @@ VxDropdown* AddEmployeeStepEmployment::companyDropdown(const QList<Company>& com
         m_binder.notifyChanged();
     });
     return dropdown;
+}
+
+void AddEmployeeStepEmployment::refreshAnnualPay() {
+    m_annualPay->setAnnualPay(EmployeeSaveService::annualBasePay(m_binder.draft()));
 }
 
 void AddEmployeeStepEmployment::refreshVisibility() {

@@ -45,6 +45,29 @@ TEST_F(CalculatorTabTest, WithoutARateTheEmptyStateShowsAndNothingCanBeSavedOrPr
     EXPECT_TRUE(enabled(QStringLiteral("generate-report")));
 }
 
+TEST_F(CalculatorTabTest, TheRatesAnnualEquivalentFollowsThePayTermsAsTheyAreTyped) {
+    openScreen();
+    const auto annualPay = [this] {
+        return isShown(QStringLiteral("annual-pay")) ? find<QLabel>(QStringLiteral("annual-pay"))->text()
+                                                     : QString();
+    };
+    EXPECT_EQ(annualPay(), QString()) << "nothing while no rate is typed";
+
+    choose(QStringLiteral("pay-type"), QStringLiteral("salary"));
+    type(QStringLiteral("pay-rate"), QStringLiteral("100000"));
+    EXPECT_EQ(annualPay(), QStringLiteral("= £1,200,000.00 a year")) << "a monthly salary by default";
+    choose(QStringLiteral("pay-period"), QStringLiteral("annual"));
+    EXPECT_EQ(annualPay(), QStringLiteral("= £100,000.00 a year"));
+
+    choose(QStringLiteral("pay-type"), QStringLiteral("hourly"));
+    type(QStringLiteral("pay-rate"), QStringLiteral("12"));
+    type(QStringLiteral("hours-per-week"), QStringLiteral("30"));
+    EXPECT_EQ(annualPay(), QStringLiteral("= £18,720.00 a year")) << "12 x 30 hours x 52 weeks";
+
+    type(QStringLiteral("pay-rate"), QString());
+    EXPECT_EQ(annualPay(), QString());
+}
+
 TEST_F(CalculatorTabTest, TheBreakdownShowsItsRowsInOrderAndTotalsEveryComponent) {
     openScreen();
     type(QStringLiteral("pay-rate"), QStringLiteral("12"));

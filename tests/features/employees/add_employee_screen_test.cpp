@@ -25,6 +25,12 @@ bool rowVisible(const QWidget* control) {
     return control->parentWidget()->isVisibleTo(control->window());
 }
 
+// The annual equivalent shown under the pay rate, empty when none is shown.
+QString annualPay(const QWidget* root) {
+    const auto* label = root->findChild<QLabel*>(QStringLiteral("annual-pay"));
+    return label && label->isVisibleTo(root->window()) ? label->text() : QString();
+}
+
 TEST_F(AddEmployeeFixture, AddModeTakesTheActiveCompanysDefaultsAndStartsClean) {
     CompanyDefaults defaults;
     defaults.defaultWeeklyHours = 40;
@@ -128,6 +134,29 @@ TEST_F(AddEmployeeFixture, PayPeriodAndEntitlementShowOnlyWhenTheyApplyButKeepTh
     EXPECT_TRUE(rowVisible(field("holiday_entitlement")));
     choose("holiday_method", QStringLiteral("percentage"));
     EXPECT_FALSE(rowVisible(field("holiday_entitlement")));
+}
+
+TEST_F(AddEmployeeFixture, ThePayRatesAnnualEquivalentFollowsThePayTermsAsTheyAreTyped) {
+    addCompany(QStringLiteral("Acme Builders"));
+    open();
+    click("wizard-step-1");
+    EXPECT_EQ(annualPay(m_screen), QString()) << "nothing while no rate is typed";
+
+    choose("pay_type", QStringLiteral("salary"));
+    type("pay_rate", QStringLiteral("100000"));
+    EXPECT_EQ(annualPay(m_screen), QStringLiteral("= £1,200,000.00 a year")) << "a monthly salary by default";
+    choose("pay_period", QStringLiteral("annual"));
+    EXPECT_EQ(annualPay(m_screen), QStringLiteral("= £100,000.00 a year"));
+
+    choose("pay_type", QStringLiteral("hourly"));
+    erase("pay_rate");
+    type("pay_rate", QStringLiteral("12.50"));
+    erase("hours_per_week");
+    type("hours_per_week", QStringLiteral("37.5"));
+    EXPECT_EQ(annualPay(m_screen), QStringLiteral("= £24,375.00 a year")) << "12.50 x 37.5 hours x 52 weeks";
+
+    erase("pay_rate");
+    EXPECT_EQ(annualPay(m_screen), QString());
 }
 
 TEST_F(AddEmployeeFixture, StepLabelsJumpWithoutValidatingAndReviewReadsBack) {
