@@ -35,10 +35,18 @@ public:
     using VexlowError::VexlowError;
 };
 
-// SQLite reported a failure; the message is SQLite's own.
+// SQLite reported a failure; the message is SQLite's own. sqliteCode() is SQLite's primary result code
+// (SQLITE_BUSY, SQLITE_NOTADB, ...), 0 when the failure was found by the application itself.
 class DatabaseError : public VexlowError {
 public:
-    using VexlowError::VexlowError;
+    explicit DatabaseError(const QString& message, int sqliteCode = 0)
+        : VexlowError(message), m_sqliteCode(sqliteCode) {}
+    int sqliteCode() const { return m_sqliteCode; }
+    // Another connection kept its lock past the busy timeout: the file is in use, not broken.
+    bool isBusy() const;
+
+private:
+    int m_sqliteCode;
 };
 
 // The text to show for an error: message() of the application's own errors, what() of any other.

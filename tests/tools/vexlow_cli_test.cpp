@@ -427,6 +427,15 @@ TEST_F(VexlowCliDataTest, RestoreReplacesTheDatabaseAfterKeepingItAndUpgradeBrin
                   "The file is not an SQLite database.");
     EXPECT_EQ(rowCount(path("first.db"), "employees"), 0);
 
+    // This process has the file open, as the application would while a script restores it.
+    SqliteConnection open = SqliteConnection::open(path("first.db"));
+    const auto employeesSeenByOpen = [&] {
+        return open.query(QStringLiteral("SELECT COUNT(*) AS n FROM employees"))
+            .first()
+            .value(QStringLiteral("n"))
+            .toInt();
+    };
+    ASSERT_EQ(employeesSeenByOpen(), 0);
     const CliRun restored = runCli({QStringLiteral("restore"), QStringLiteral("--db"), path("first.db"),
                                     QStringLiteral("--from"), path("first.backup")},
                                    "");
@@ -435,6 +444,10 @@ TEST_F(VexlowCliDataTest, RestoreReplacesTheDatabaseAfterKeepingItAndUpgradeBrin
     const QString safetyCopy =
         QString::fromStdString(Json::parse(restored.output)["safetyCopy"].get<std::string>());
     EXPECT_TRUE(safetyCopy.startsWith(path("first.db") + QStringLiteral(".before-restore-")));
+    EXPECT_EQ(rowCount(safetyCopy, "employees"), 0);
+    EXPECT_EQ(employeesSeenByOpen(), 100);
+    open.execute(QStringLiteral("INSERT INTO employees (first_name, last_name) VALUES ('Ada', 'Byron')"));
+    EXPECT_EQ(rowCount(path("first.db"), "employees"), 101);
     EXPECT_EQ(rowCount(safetyCopy, "employees"), 0);
 
     writeLegacyDatabase(path("old.db"), 1);

@@ -86,8 +86,9 @@ constexpr std::array kCommands = {
     Command{"backup", nullptr, "backup --db FILE --out FILE",
             "Writes a consistent copy of the database to FILE and prints its size.", &runBackup},
     Command{"restore", nullptr, "restore --db FILE --from BACKUP",
-            "Replaces the database with a checked backup, keeping the current file beside it as\n"
-            "      FILE.before-restore-<time>, and prints both paths.",
+            "Replaces the data of the database with a checked backup, keeping the current data beside\n"
+            "      it as FILE.before-restore-<time>, and prints both paths. Programs that have the file\n"
+            "      open see the restored data; one that keeps it locked makes the restore refuse.",
             &runRestore},
     Command{"upgrade", nullptr, "upgrade --db FILE",
             "Brings the database to the current schema (creating the file when missing) and prints\n"

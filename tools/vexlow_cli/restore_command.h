@@ -6,8 +6,9 @@
 
 namespace vexlow::cli {
 
-// restore --db FILE --from BACKUP: replaces the database with a checked backup, as the Settings screen's
-// restore does (the current file is kept beside it first); prints {"restoredFrom", "safetyCopy"}.
+// restore --db FILE --from BACKUP: replaces the data of the database with a checked backup, as the Settings
+// screen's restore does (the current data is kept beside it first), also while another program has the file
+// open; prints {"restoredFrom", "safetyCopy"}.
 std::string runRestore(const QStringList& arguments, std::istream& input);
 
 } // namespace vexlow::cli

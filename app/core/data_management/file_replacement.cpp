@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +14,13 @@ namespace {
 
 std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
+}
+
+void moveFile(const QString& from, const QString& to) {
+    QFile file(from);
+    if (!file.rename(to))
+        throw InvalidArgumentError(
+            QStringLiteral("Could not rename %1 to %2: %3").arg(from, to, file.errorString()));
 }
 
 } // namespace
@@ -24,6 +32,23 @@ void replaceFile(const QString& source, const QString& target) {
     std::filesystem::rename(nativePath(source), nativePath(target), error);
     if (error)
         throw InvalidArgumentError(QString::fromLocal8Bit(error.message().c_str()));
+}
+
+void moveDatabaseFiles(const QString& databasePath, const QString& keptPath) {
+    moveFile(databasePath, keptPath);
+    for (const char* suffix : kSqliteSideFileSuffixes) {
+        const QString sideFile = databasePath + QLatin1String(suffix);
+        if (QFile::exists(sideFile))
+            moveFile(sideFile, keptPath + QLatin1String(suffix));
+    }
+}
+
+QString createTemporaryBeside(const QString& path, const QString& pattern) {
+    QTemporaryFile file(path + pattern);
+    if (!file.open())
+        throw InvalidArgumentError(file.errorString());
+    file.setAutoRemove(false);
+    return file.fileName();
 }
 
 QString freeDatedSiblingPath(const QString& path, const QString& label) {

@@ -13,6 +13,16 @@ void replaceFile(const QString& source, const QString& target);
 // belong to that one file and must move or go with it.
 inline constexpr const char* kSqliteSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
 
+// Renames the database file at `databasePath` to `keptPath`, and the journal or write-ahead log beside it
+// to the same name with its suffix: SQLite would otherwise apply them to whatever file takes the old name.
+// QFile::rename refuses an existing target, so nothing already kept there is overwritten. Throws
+// InvalidArgumentError with the reason when a rename fails.
+void moveDatabaseFiles(const QString& databasePath, const QString& keptPath);
+
+// An empty owner-only file (QTemporaryFile creates 0600) named `path` + `pattern` (whose "XXXXXX" becomes
+// unique), left in place for the caller to fill and rename or remove. InvalidArgumentError on failure.
+QString createTemporaryBeside(const QString& path, const QString& pattern);
+
 // "<path>.<label>-yyyyMMdd-HHmmss" for now, with "-2", "-3", ... when that name is taken: a name beside
 // `path` under which an earlier state of the file is kept.
 QString freeDatedSiblingPath(const QString& path, const QString& label);

@@ -43,7 +43,7 @@ void bindParameter(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v
         }
     }
     if (rc != SQLITE_OK)
-        throw DatabaseError(sqliteError(db));
+        throw sqliteFailure(db);
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int column) {
@@ -74,9 +74,13 @@ QString sqliteError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+DatabaseError sqliteFailure(sqlite3* db) {
+    return DatabaseError(sqliteError(db), db ? sqlite3_errcode(db) & 0xff : 0);
+}
+
 PreparedStatement::PreparedStatement(sqlite3* db, const QString& sql) : m_db(db) {
     if (!db)
-        throw DatabaseError(sqliteError(db));
+        throw sqliteFailure(db);
     const QByteArray text = sql.toUtf8();
     m_stmt = statement_cache::take(db, text);
     if (m_stmt)
@@ -84,7 +88,7 @@ PreparedStatement::PreparedStatement(sqlite3* db, const QString& sql) : m_db(db)
     if (sqlite3_prepare_v3(db, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
                            &m_stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
-        throw DatabaseError(sqliteError(db));
+        throw sqliteFailure(db);
     }
 }
 
@@ -109,7 +113,7 @@ bool PreparedStatement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw DatabaseError(sqliteError(m_db));
+    throw sqliteFailure(m_db);
 }
 
 int PreparedStatement::columnCount() const {

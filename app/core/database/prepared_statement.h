@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
+#include "core/errors.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -36,5 +37,7 @@ private:
 // SQLite's message for the connection; fixed ones when it is not open or another connection kept its
 // lock past the busy timeout.
 QString sqliteError(sqlite3* db);
+// The connection's last failure as an error to throw: sqliteError's message and SQLite's result code.
+DatabaseError sqliteFailure(sqlite3* db);
 
 } // namespace vexlow

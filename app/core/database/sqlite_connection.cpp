@@ -19,9 +19,9 @@ SqliteConnection SqliteConnection::open(const QString& path, int busyTimeoutMs) 
         sqlite3_open_v2(path.toUtf8().constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = sqliteError(db);
+        const DatabaseError failure = sqliteFailure(db);
         sqlite3_close(db);
-        throw DatabaseError(message);
+        throw failure;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
@@ -56,7 +56,7 @@ void SqliteConnection::close() {
 
 void SqliteConnection::executeScript(const QString& sql) {
     if (!m_db || sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DatabaseError(sqliteError(m_db));
+        throw sqliteFailure(m_db);
 }
 
 int SqliteConnection::execute(const QString& sql, const QVariantList& params) {

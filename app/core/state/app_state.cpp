@@ -76,6 +76,14 @@ void AppState::loadCompanies() {
     emit changed();
 }
 
+void AppState::reloadAfterDataReplaced() {
+    // An id of the old data may name another company in the new one, so none is carried over.
+    m_activeCompany.reset();
+    m_companies.clear();
+    emit dataReplaced();
+    loadCompanies();
+}
+
 void AppState::reloadSettingsRow() {
     const Rows rows =
         db().query(QStringLiteral("SELECT theme, mask_sensitive_data FROM app_settings LIMIT 1"));

@@ -38,6 +38,10 @@ public:
     const std::optional<DatabaseOpenError>& databaseOpenFailure() const { return m_databaseOpenFailure; }
 
     void loadCompanies();
+    // After the database's data was replaced under the running application (a restore): forgets every
+    // company of the old data, announces dataReplaced() so the interface drops what it built on them, then
+    // loads the new data as at start-up, the first company by name becoming active.
+    void reloadAfterDataReplaced();
     void selectCompany(const Company& company);
     std::optional<CompanyDefaults> getCompanyDefaults(qint64 companyId) const;
     QList<CompanyDefaults> getCompanyDefaultsHistory(qint64 companyId) const;
@@ -51,6 +55,8 @@ public:
 
 signals:
     void changed();
+    // The data under every screen was replaced; ids held from it name nothing or something else now.
+    void dataReplaced();
     // Every request reaches observers, also the same index twice in a row.
     void navigationRequested(int index);
 

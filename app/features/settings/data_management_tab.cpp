@@ -1,6 +1,7 @@
 #include "features/settings/data_management_tab.h"
 
 #include "core/data_management/database_backup.h"
+#include "core/data_management/database_restore.h"
 #include "core/data_management/employee_csv_export.h"
 #include "core/database/database_helper.h"
 #include "core/errors.h"
@@ -26,7 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace vexlow {
 namespace {
@@ -176,33 +176,29 @@ void DataManagementTab::restore() {
             QStringLiteral("Restore")))
         return;
     setCopying(true);
-    // The copy and its check run on a worker; only closing and renaming touch the open database.
-    auto staged = std::make_shared<QString>();
+    // All of it runs on a worker: the restore writes into the live file through connections of its own,
+    // and the window's connection reads the restored data once it is done.
     runOffUiThread(
         this,
-        [staged, path, databasePath = DatabaseHelper::instance().getDatabasePath(),
+        [path, databasePath = DatabaseHelper::instance().getDatabasePath(),
          progress = progressTo(m_copyProgress)] {
-            *staged = DatabaseBackup::stageRestore(path, databasePath, progress);
+            DatabaseRestore::restoreFile(path, databasePath, progress);
         },
-        [this, staged](const std::optional<QString>& error) {
+        [this](const std::optional<QString>& error) {
+            setCopying(false);
             if (error) {
-                setCopying(false);
                 notify(QStringLiteral("Restore failed: ") + *error);
                 return;
             }
-            finishRestore(*staged);
+            reloadRestoredData();
         });
 }
 
-void DataManagementTab::finishRestore(const QString& stagedPath) {
-    setCopying(false);
-    try {
-        DatabaseBackup::installRestore(stagedPath);
-    } catch (const std::exception& error) {
-        notify(QStringLiteral("Restore failed: ") + errorMessage(error));
-        return;
-    }
-    notify(QStringLiteral("Data restored. Please restart the app."));
+void DataManagementTab::reloadRestoredData() {
+    // Reloading replaces every screen built on the old data, this tab among them; the window's bar stays.
+    NoticeBar* bar = NoticeBar::of(this);
+    m_context.state.reloadAfterDataReplaced();
+    bar->show(QStringLiteral("Data restored. Please restart the app."), NoticeBar::kStandardMs);
 }
 
 void DataManagementTab::setCopying(bool copying) {

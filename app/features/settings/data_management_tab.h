@@ -41,7 +41,7 @@ private:
     void notify(const QString& text);
     // Backup and restore copy whole files off the user-interface thread; their buttons wait meanwhile.
     void setCopying(bool copying);
-    void finishRestore(const QString& stagedPath);
+    void reloadRestoredData();
 
     AppContext m_context;
     SaveFileChooser m_chooseSaveFile = chooseSaveFileWithDialog;

@@ -38,6 +38,14 @@ QWidget* splash() {
     return page;
 }
 
+// A page on its way out is deleted only once control is back in the event loop; until then it and its
+// children must not react to the state, which may already describe other data.
+void stopFollowing(AppState& state, QWidget* page) {
+    QObject::disconnect(&state, nullptr, page, nullptr);
+    for (QObject* child : page->findChildren<QObject*>())
+        QObject::disconnect(&state, nullptr, child, nullptr);
+}
+
 } // namespace
 
 AppRoot::AppRoot(const AppContext& context, DemoDataInstaller installDemoData, QWidget* parent)
@@ -51,8 +59,21 @@ AppRoot::AppRoot(const AppContext& context, DemoDataInstaller installDemoData, Q
 void AppRoot::initialise() {
     m_context.state.loadCompanies();
     m_initialised = true;
-    connect(&m_context.state, &AppState::changed, this, &AppRoot::decide);
+    connect(&m_context.state, &AppState::dataReplaced, this, &AppRoot::restart);
+    followState();
+}
+
+void AppRoot::followState() {
+    connect(&m_context.state, &AppState::changed, this, &AppRoot::decide, Qt::UniqueConnection);
     decide();
+}
+
+void AppRoot::restart() {
+    // The state loads the new data right after this returns; the decision waits until it has, as at
+    // start-up, so no screen is built on the half-loaded state.
+    disconnect(&m_context.state, &AppState::changed, this, &AppRoot::decide);
+    showPage(splash());
+    QTimer::singleShot(0, this, &AppRoot::followState);
 }
 
 void AppRoot::decide() {
@@ -86,6 +107,7 @@ void AppRoot::showPage(QWidget* page) {
     setCurrentIndex(addWidget(page));
     if (previous) {
         removeWidget(previous);
+        stopFollowing(m_context.state, previous);
         previous->deleteLater();
     }
 }

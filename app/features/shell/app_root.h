@@ -10,7 +10,8 @@ namespace vexlow {
 
 // The first page: a splash until the first load of companies has finished, then the first-run
 // screen or the shell (or, while the database file cannot be opened, the damaged-database screen),
-// decided again on every change of the application state.
+// decided again on every change of the application state. When the data is replaced under it (a restore),
+// it drops every page and starts again from the splash, so nothing built on the old data survives.
 class AppRoot final : public QStackedWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppRoot)
@@ -23,6 +24,8 @@ public:
 
 private:
     void initialise();
+    void followState();
+    void restart();
     void decide();
     void showPage(QWidget* page);
 

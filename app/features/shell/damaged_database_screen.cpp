@@ -1,7 +1,7 @@
 #include "features/shell/damaged_database_screen.h"
 
 #include "core/data_management/damaged_database.h"
-#include "core/data_management/database_backup.h"
+#include "core/data_management/database_restore.h"
 #include "core/state/app_state.h"
 #include "platform/platform_services.h"
 #include "shared/controls/notice_bar.h"
@@ -139,7 +139,7 @@ void DamagedDatabaseScreen::restoreFromBackup() {
         return;
     QString safetyCopy;
     try {
-        safetyCopy = DatabaseBackup::restoreFrom(path);
+        safetyCopy = DatabaseRestore::restoreFrom(path);
     } catch (const std::exception& error) {
         showError(QStringLiteral("Restore failed: ") + errorMessage(error));
         return;

@@ -52,6 +52,27 @@ QStringList DataManagementFixture::companyNames(SqliteConnection& connection) {
     return names;
 }
 
+QStringList DataManagementFixture::companiesIn(const QString& path) {
+    SqliteConnection connection = SqliteConnection::open(path);
+    return companyNames(connection);
+}
+
+QString BackupFilesFixture::outside(const char* name) const {
+    return m_outside.filePath(QLatin1String(name));
+}
+
+QStringList BackupFilesFixture::outsideFiles() const {
+    return QDir(m_outside.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString BackupFilesFixture::copyOfDatabase(const char* name) const {
+    DatabaseHelper::instance().closeDatabase();
+    const QString path = outside(name);
+    EXPECT_TRUE(QFile::copy(databasePath(), path));
+    return path;
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

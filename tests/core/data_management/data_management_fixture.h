@@ -2,8 +2,11 @@
 
 #include "support/database_fixture.h"
 
+#include "core/errors.h"
+
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace vexlow::test {
 
@@ -22,7 +25,31 @@ protected:
     static qint64 insertCompany(const QString& name);
     // Names of the companies in id order.
     static QStringList companyNames(SqliteConnection& connection);
+    // The same through a connection of its own to the file at `path`.
+    static QStringList companiesIn(const QString& path);
 };
+
+// Backups and other chosen files live outside the application-data folder, as a user's would.
+class BackupFilesFixture : public DataManagementFixture {
+protected:
+    QString outside(const char* name) const;
+    QStringList outsideFiles() const;
+    // A byte copy of the current database file, taken while it is closed: independent of any backup code.
+    QString copyOfDatabase(const char* name) const;
+
+private:
+    QTemporaryDir m_outside;
+};
+
+// The message of the VexlowError that `call` throws, or "(no error)".
+template <typename Call> QString errorOf(Call call) {
+    try {
+        call();
+    } catch (const VexlowError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
 
 // The file's bytes; an empty array when it cannot be read.
 QByteArray fileBytes(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/bundle/bundle_service.h"
 #include "core/data_management/database_backup.h"
+#include "core/data_management/database_restore.h"
 #include "core/data_management/employee_csv_export.h"
 #include "core/database/database_helper.h"
 
@@ -48,7 +49,7 @@ TEST_F(PrivateModesTest, EveryFileHoldingPersonalDataIsReadableByItsOwnerOnly) {
     EmployeeCsvExport::exportTo(connection, 1, csv);
     const QString bundle = outside.filePath(QStringLiteral("alder.vxbundle"));
     BundleService::exportCompanies(connection, {1}, bundle, QStringLiteral("password1"));
-    const QString safetyCopy = DatabaseBackup::restoreFrom(backup);
+    const QString safetyCopy = DatabaseRestore::restoreFrom(backup);
 
     for (const QString& path : {backup, csv, bundle, safetyCopy, databasePath()}) {
         SCOPED_TRACE(path.toStdString());

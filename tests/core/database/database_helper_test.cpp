@@ -48,7 +48,7 @@ TEST_F(DatabaseHelperTest, ReopensTheFileAfterClose) {
     EXPECT_FALSE(first.isOpen());
     EXPECT_EQ(countRows(helper().database(), QStringLiteral("companies")), 1);
 
-    // A restore swaps the file while the connection is closed.
+    // A new file takes the old one's place while the connection is closed (a damaged file set aside).
     helper().closeDatabase();
     ASSERT_TRUE(QFile::remove(databasePath()));
     SqliteConnection& reopened = helper().database();

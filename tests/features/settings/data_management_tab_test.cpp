@@ -103,8 +103,11 @@ TEST_F(DataManagementTabTest, CancelledFileDialogsDoNothing) {
     EXPECT_EQ(openTitles.last(), QStringLiteral("Select Company Bundle (.vxbundle)"));
 }
 
-TEST_F(DataManagementTabTest, BackupThenRestoreBringsTheSavedDataBack) {
-    addCompany(QStringLiteral("Alpha Ltd"));
+// After the restore the application state holds the restored companies, and the active one is chosen
+// among them as at start-up: an id kept from the replaced data would now name another company.
+TEST_F(DataManagementTabTest, BackupThenRestoreBringsTheSavedDataBackIntoTheApplicationState) {
+    const qint64 mapleId = addCompany(QStringLiteral("Maple Ltd"));
+    addCompany(QStringLiteral("Birch Ltd"));
     showTab();
     saveAnswer = homeFile(QStringLiteral("before.db"));
     click(QStringLiteral("data-backup"));
@@ -115,15 +118,28 @@ TEST_F(DataManagementTabTest, BackupThenRestoreBringsTheSavedDataBack) {
                     .hasMatch())
         << suggestedNames.first().toStdString();
 
-    addCompany(QStringLiteral("Beta Ltd"));
-    ASSERT_EQ(companyCount(), 2);
+    db().execute(QStringLiteral("UPDATE companies SET name = 'Oak Ltd' WHERE id = ?"), {mapleId});
+    addCompany(QStringLiteral("Cedar Ltd"));
+    state.loadCompanies();
+    for (const Company& company : state.companies())
+        if (company.id == mapleId)
+            state.selectCompany(company);
+    ASSERT_EQ(state.activeCompany()->name, QStringLiteral("Oak Ltd"));
     openAnswer = saveAnswer;
     confirmWhile(
         [&] { click(QStringLiteral("data-restore")); },
         QStringLiteral("This will replace all current data with the backup. Current data will be lost."),
         QStringLiteral("Restore"));
     QTRY_COMPARE(noticeText(), QStringLiteral("Data restored. Please restart the app."));
-    EXPECT_EQ(companyCount(), 1);
+
+    EXPECT_EQ(companyCount(), 2);
+    QStringList names;
+    for (const Company& company : state.companies())
+        names.append(company.name);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Birch Ltd"), QStringLiteral("Maple Ltd")}));
+    ASSERT_TRUE(state.activeCompany().has_value());
+    EXPECT_EQ(state.activeCompany()->name, QStringLiteral("Birch Ltd"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("data-current-company"))->text(), QStringLiteral("Birch Ltd"));
 }
 
 TEST_F(DataManagementTabTest, FailedBackupAndRestoreSayWhyAndKeepTheData) {

@@ -1,4 +1,5 @@
 #include "core/data_management/database_backup.h"
+#include "core/data_management/database_restore.h"
 #include "core/database/database_helper.h"
 #include "core/demo_data/demo_data_service.h"
 #include "features/shell/app_root.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -143,6 +145,31 @@ TEST_F(AppRootTest, DemoChoiceBringsBackAnInstalledSetWhoseCompaniesWereAllDeact
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<AppShell>() != nullptr; }, 10000))
         << NoticeBar::of(root.get())->text().toStdString();
     EXPECT_EQ(state.companies().size(), 10);
+}
+
+// A restore replaces the data under every screen: the root drops them all and builds the shell again on
+// the restored data, whose first company by name becomes active, as at start-up.
+TEST_F(AppRootTest, ReplacedDataRebuildsEveryScreenOnTheRestoredCompanies) {
+    const qint64 mapleId = addCompany(QStringLiteral("Maple Ltd"));
+    addCompany(QStringLiteral("Birch Ltd"));
+    QTemporaryDir folder;
+    const QString backup = folder.filePath(QStringLiteral("backup.db"));
+    DatabaseBackup::backupTo(backup);
+    db().execute(QStringLiteral("UPDATE companies SET name = 'Oak Ltd' WHERE id = ?"), {mapleId});
+    showRoot();
+    const QPointer<AppShell> before = page<AppShell>();
+    ASSERT_FALSE(before.isNull());
+    for (const Company& company : state.companies())
+        if (company.id == mapleId)
+            state.selectCompany(company);
+
+    QFile::remove(DatabaseRestore::restoreFrom(backup)); // the safety copy is not this test's concern
+    state.reloadAfterDataReplaced();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<AppShell>() != nullptr && before.isNull(); }, 2000));
+    EXPECT_EQ(page<AppShell>()->selectedIndex(), 0);
+    ASSERT_TRUE(state.activeCompany().has_value());
+    EXPECT_EQ(state.activeCompany()->name, QStringLiteral("Birch Ltd"));
 }
 
 TEST_F(DamagedDatabaseTest, ShowsWhatHappenedAndWhereInsteadOfTheFirstRunScreen) {
