@@ -3,6 +3,7 @@
 #include "core/bundle/bundle_rows.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
+#include "core/models/row_reader.h"
 
 #include <limits>
 
@@ -87,6 +88,9 @@ private:
     // Inserts the object's columns less the dropped ones, with the assigned values on top; returns the new
     // id.
     qint64 insert(const QString& table, const Json& object, const QStringList& dropped, const Row& assigned);
+    // A company, employee, subcontractor or project: new ids and time stamps, "updated_at" in the form the
+    // application writes, so that lists ordered by it put an imported row where it belongs.
+    qint64 insertMain(const QString& table, const Json& object, Row assigned);
     void insertChildren(const QString& table, const Json& rows, const Row& assigned,
                         IdMap* remember = nullptr);
     // Rows whose reference column points at another copied row; a row whose target is not in the bundle is
@@ -114,6 +118,11 @@ qint64 Importer::insert(const QString& table, const Json& object, const QStringL
     return m_connection.lastInsertId();
 }
 
+qint64 Importer::insertMain(const QString& table, const Json& object, Row assigned) {
+    rows::putUpdatedAtNow(assigned);
+    return insert(table, object, kMainDropped, assigned);
+}
+
 void Importer::insertChildren(const QString& table, const Json& rows, const Row& assigned, IdMap* remember) {
     for (const Json& object : rows) {
         const qint64 newId = insert(table, object, kChildDropped, assigned);
@@ -138,8 +147,8 @@ void Importer::insertRemapped(const QString& table, const Json& rows, const Row&
 }
 
 void Importer::importCompany(const Json& entry) {
-    const qint64 companyId = insert(QStringLiteral("companies"), objectOf(entry, "company"), kMainDropped,
-                                    {{QStringLiteral("logo_path"), {}}});
+    const qint64 companyId = insertMain(QStringLiteral("companies"), objectOf(entry, "company"),
+                                        {{QStringLiteral("logo_path"), {}}});
     const Row ofCompany{{QStringLiteral("company_id"), companyId}};
     insertChildren(QStringLiteral("company_defaults"), listOf(entry, "defaults"), ofCompany);
     IdMap employees;
@@ -158,7 +167,7 @@ void Importer::importEmployee(const Json& entry, qint64 companyId, IdMap& employ
     const Json& employee = objectOf(entry, "employee");
     // A photo path from another machine names nothing here, and outside text never becomes a path.
     const qint64 employeeId =
-        insert(QStringLiteral("employees"), employee, kMainDropped, {{QStringLiteral("photo_path"), {}}});
+        insertMain(QStringLiteral("employees"), employee, {{QStringLiteral("photo_path"), {}}});
     rememberId(employees, employee, employeeId);
     ++m_counts.employees;
     const Row assigned{{QStringLiteral("employee_id"), employeeId},
@@ -177,7 +186,7 @@ void Importer::importEmployee(const Json& entry, qint64 companyId, IdMap& employ
 
 void Importer::importSubcontractor(const Json& entry, qint64 companyId, IdMap& subcontractors) {
     const Json& subcontractor = objectOf(entry, "subcontractor");
-    const qint64 subcontractorId = insert(QStringLiteral("subcontractors"), subcontractor, kMainDropped, {});
+    const qint64 subcontractorId = insertMain(QStringLiteral("subcontractors"), subcontractor, {});
     rememberId(subcontractors, subcontractor, subcontractorId);
     const Row assigned{{QStringLiteral("subcontractor_id"), subcontractorId},
                        {QStringLiteral("company_id"), companyId}};
@@ -190,8 +199,8 @@ void Importer::importSubcontractor(const Json& entry, qint64 companyId, IdMap& s
 
 void Importer::importProject(const Json& entry, qint64 companyId, const IdMap& employees,
                              const IdMap& subcontractors) {
-    const qint64 projectId = insert(QStringLiteral("projects"), objectOf(entry, "project"), kMainDropped,
-                                    {{QStringLiteral("company_id"), companyId}});
+    const qint64 projectId = insertMain(QStringLiteral("projects"), objectOf(entry, "project"),
+                                        {{QStringLiteral("company_id"), companyId}});
     const Row assigned{{QStringLiteral("project_id"), projectId}, {QStringLiteral("company_id"), companyId}};
     insertRemapped(QStringLiteral("project_employee_assignments"), listOf(entry, "employee_assignments"),
                    assigned, QStringLiteral("employee_id"), employees);
