@@ -1,6 +1,7 @@
 #include "core/bundle/bundle_importer.h"
 
 #include "core/bundle/bundle_rows.h"
+#include "core/bundle/bundle_value_check.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
 #include "core/models/row_reader.h"
@@ -66,6 +67,22 @@ void requireRowObject(const QString& table, const Json& object) {
         throw ConversionError(QStringLiteral("The bundle holds a %1 row that is not an object.").arg(table));
 }
 
+// A key's text, empty when the object has none.
+QString textOf(const Json& object, const char* key) {
+    if (!object.is_object())
+        return {};
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                       : QString();
+}
+
+// How a refusal names an entry of the bundle: by its name, or by its place in its list when it has none.
+QString entryName(const char* kind, const QString& name, qsizetype position) {
+    const QString noun = QLatin1String(kind);
+    return name.trimmed().isEmpty() ? QStringLiteral("%1 %2").arg(noun).arg(position + 1)
+                                    : QStringLiteral("%1 \"%2\"").arg(noun, name.trimmed());
+}
+
 const QStringList kChildDropped{QStringLiteral("id")};
 const QStringList kMainDropped{QStringLiteral("id"), QStringLiteral("created_at"),
                                QStringLiteral("updated_at")};
@@ -76,14 +93,17 @@ public:
         : m_connection(connection), m_columns(connection), m_progress(progress),
           m_totalEmployees(totalEmployees) {}
 
-    void importCompany(const Json& entry);
+    void importCompany(const Json& entry, qsizetype position);
     BundleImportCounts counts() const { return m_counts; }
 
 private:
-    void importEmployee(const Json& entry, qint64 companyId, IdMap& employees);
-    void importSubcontractor(const Json& entry, qint64 companyId, IdMap& subcontractors);
-    void importProject(const Json& entry, qint64 companyId, const IdMap& employees,
+    // `position`: the entry's place in its list, for a refusal to name an entry without a name.
+    void importEmployee(const Json& entry, qsizetype position, qint64 companyId, IdMap& employees);
+    void importSubcontractor(const Json& entry, qsizetype position, qint64 companyId, IdMap& subcontractors);
+    void importProject(const Json& entry, qsizetype position, qint64 companyId, const IdMap& employees,
                        const IdMap& subcontractors);
+    // Names the entry whose rows are read next: `kind` and its name, of the company being imported.
+    void enterEntry(const char* kind, const QString& name, qsizetype position);
 
     // Inserts the object's columns less the dropped ones, with the assigned values on top; returns the new
     // id.
@@ -103,6 +123,8 @@ private:
     const ProgressCallback& m_progress;
     qint64 m_totalEmployees;
     BundleImportCounts m_counts;
+    QString m_company; // the company entry being imported, as a refusal names it
+    QString m_entry;   // the entry whose rows are being inserted
 };
 
 qint64 Importer::insert(const QString& table, const Json& object, const QStringList& dropped,
@@ -112,6 +134,7 @@ qint64 Importer::insert(const QString& table, const Json& object, const QStringL
     for (const QString& column : dropped)
         row.remove(column);
     row.insert(assigned);
+    checkBundleRow(m_columns, table, row, m_entry);
     if (!row.isEmpty())
         return insertRow(m_connection, table, row);
     m_connection.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
@@ -146,25 +169,41 @@ void Importer::insertRemapped(const QString& table, const Json& rows, const Row&
     }
 }
 
-void Importer::importCompany(const Json& entry) {
-    const qint64 companyId = insertMain(QStringLiteral("companies"), objectOf(entry, "company"),
-                                        {{QStringLiteral("logo_path"), {}}});
+void Importer::enterEntry(const char* kind, const QString& name, qsizetype position) {
+    m_entry = entryName(kind, name, position) + QStringLiteral(" of ") + m_company;
+}
+
+void Importer::importCompany(const Json& entry, qsizetype position) {
+    const Json& company = objectOf(entry, "company");
+    m_company = entryName("company", textOf(company, "name"), position);
+    m_entry = m_company;
+    const qint64 companyId =
+        insertMain(QStringLiteral("companies"), company, {{QStringLiteral("logo_path"), {}}});
     const Row ofCompany{{QStringLiteral("company_id"), companyId}};
     insertChildren(QStringLiteral("company_defaults"), listOf(entry, "defaults"), ofCompany);
     IdMap employees;
-    for (const Json& employee : listOf(entry, "employees"))
-        importEmployee(employee, companyId, employees);
+    const Json& employeeEntries = listOf(entry, "employees");
+    for (std::size_t i = 0; i < employeeEntries.size(); ++i)
+        importEmployee(employeeEntries[i], static_cast<qsizetype>(i), companyId, employees);
     IdMap subcontractors;
-    for (const Json& subcontractor : listOf(entry, "subcontractors"))
-        importSubcontractor(subcontractor, companyId, subcontractors);
-    for (const Json& project : listOf(entry, "projects"))
-        importProject(project, companyId, employees, subcontractors);
-    insertChildren(QStringLiteral("quick_calculations"), listOf(entry, "quick_calculations"), ofCompany);
+    const Json& subcontractorEntries = listOf(entry, "subcontractors");
+    for (std::size_t i = 0; i < subcontractorEntries.size(); ++i)
+        importSubcontractor(subcontractorEntries[i], static_cast<qsizetype>(i), companyId, subcontractors);
+    const Json& projectEntries = listOf(entry, "projects");
+    for (std::size_t i = 0; i < projectEntries.size(); ++i)
+        importProject(projectEntries[i], static_cast<qsizetype>(i), companyId, employees, subcontractors);
+    const Json& calculations = listOf(entry, "quick_calculations");
+    for (std::size_t i = 0; i < calculations.size(); ++i) {
+        enterEntry("saved calculation", textOf(calculations[i], "label"), static_cast<qsizetype>(i));
+        insert(QStringLiteral("quick_calculations"), calculations[i], kChildDropped, ofCompany);
+    }
     ++m_counts.companies;
 }
 
-void Importer::importEmployee(const Json& entry, qint64 companyId, IdMap& employees) {
+void Importer::importEmployee(const Json& entry, qsizetype position, qint64 companyId, IdMap& employees) {
     const Json& employee = objectOf(entry, "employee");
+    enterEntry("employee", textOf(employee, "first_name") + QLatin1Char(' ') + textOf(employee, "last_name"),
+               position);
     // A photo path from another machine names nothing here, and outside text never becomes a path.
     const qint64 employeeId =
         insertMain(QStringLiteral("employees"), employee, {{QStringLiteral("photo_path"), {}}});
@@ -184,8 +223,15 @@ void Importer::importEmployee(const Json& entry, qint64 companyId, IdMap& employ
     reportProgress(m_progress, QStringLiteral("Importing employees"), m_counts.employees, m_totalEmployees);
 }
 
-void Importer::importSubcontractor(const Json& entry, qint64 companyId, IdMap& subcontractors) {
+void Importer::importSubcontractor(const Json& entry, qsizetype position, qint64 companyId,
+                                   IdMap& subcontractors) {
     const Json& subcontractor = objectOf(entry, "subcontractor");
+    const QString business = textOf(subcontractor, "business_name");
+    enterEntry("subcontractor",
+               business.isEmpty() ? textOf(subcontractor, "first_name") + QLatin1Char(' ') +
+                                        textOf(subcontractor, "last_name")
+                                  : business,
+               position);
     const qint64 subcontractorId = insertMain(QStringLiteral("subcontractors"), subcontractor, {});
     rememberId(subcontractors, subcontractor, subcontractorId);
     const Row assigned{{QStringLiteral("subcontractor_id"), subcontractorId},
@@ -197,10 +243,12 @@ void Importer::importSubcontractor(const Json& entry, qint64 companyId, IdMap& s
         {{QStringLiteral("subcontractor_id"), subcontractorId}, {QStringLiteral("file_path"), QString()}});
 }
 
-void Importer::importProject(const Json& entry, qint64 companyId, const IdMap& employees,
+void Importer::importProject(const Json& entry, qsizetype position, qint64 companyId, const IdMap& employees,
                              const IdMap& subcontractors) {
-    const qint64 projectId = insertMain(QStringLiteral("projects"), objectOf(entry, "project"),
-                                        {{QStringLiteral("company_id"), companyId}});
+    const Json& project = objectOf(entry, "project");
+    enterEntry("project", textOf(project, "project_name"), position);
+    const qint64 projectId =
+        insertMain(QStringLiteral("projects"), project, {{QStringLiteral("company_id"), companyId}});
     const Row assigned{{QStringLiteral("project_id"), projectId}, {QStringLiteral("company_id"), companyId}};
     insertRemapped(QStringLiteral("project_employee_assignments"), listOf(entry, "employee_assignments"),
                    assigned, QStringLiteral("employee_id"), employees);
@@ -220,8 +268,9 @@ BundleImportCounts importBundleDocument(SqliteConnection& connection, const Json
     for (const Json& entry : companies)
         totalEmployees += static_cast<qint64>(listOf(entry, "employees").size());
     Importer importer(connection, progress, totalEmployees);
+    qsizetype position = 0;
     for (const Json& entry : companies)
-        importer.importCompany(entry);
+        importer.importCompany(entry, position++);
     return importer.counts();
 }
 

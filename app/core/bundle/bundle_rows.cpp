@@ -52,16 +52,27 @@ QVariant storedValue(const Json& value, const QString& table, const QString& col
 
 } // namespace
 
-const QStringList& BundleTableColumns::of(const QString& table) {
-    auto found = m_columns.find(table);
-    if (found == m_columns.end()) {
-        QStringList names;
+const BundleTableColumns::Table& BundleTableColumns::tableOf(const QString& table) {
+    auto found = m_tables.find(table);
+    if (found == m_tables.end()) {
+        Table columns;
         for (const Row& column :
-             m_connection.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
-            names.append(column.value(QStringLiteral("name")).toString());
-        found = m_columns.insert(table, names);
+             m_connection.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table})) {
+            const QString name = column.value(QStringLiteral("name")).toString();
+            columns.names.append(name);
+            columns.types.insert(name, column.value(QStringLiteral("type")).toString());
+        }
+        found = m_tables.insert(table, columns);
     }
     return *found;
+}
+
+const QStringList& BundleTableColumns::of(const QString& table) {
+    return tableOf(table).names;
+}
+
+QString BundleTableColumns::typeOf(const QString& table, const QString& column) {
+    return tableOf(table).types.value(column);
 }
 
 Json rowToJson(const RowCursor& cursor) {

@@ -9,16 +9,26 @@
 
 namespace vexlow {
 
-// The columns of the tables a bundle carries, in declaration order, read once per table from the
-// database itself. Table names come from the bundle code's own fixed list, never from a document.
+// The columns of the tables a bundle carries, in declaration order, with their declared types, read once per
+// table from the database itself. Table names come from the bundle code's own fixed list, never from a
+// document.
 class BundleTableColumns {
 public:
     explicit BundleTableColumns(SqliteConnection& connection) : m_connection(connection) {}
     const QStringList& of(const QString& table);
+    // The column's declared type as the schema writes it ("INTEGER", "REAL", "TEXT"); empty for a column
+    // the table does not have.
+    QString typeOf(const QString& table, const QString& column);
 
 private:
+    struct Table {
+        QStringList names;
+        QHash<QString, QString> types;
+    };
+    const Table& tableOf(const QString& table);
+
     SqliteConnection& m_connection;
-    QHash<QString, QStringList> m_columns;
+    QHash<QString, Table> m_tables;
 };
 
 // The cursor's current row as a JSON object, column by column in the statement's order, values as stored.

@@ -30,7 +30,7 @@ INSERT INTO employee_bonuses (employment_record_id, employee_id, company_id, bon
     created_at) VALUES (100, 40, 7, 250.0, '2023-06-01T00:00:00.000', '2023-06-01 09:00:00');
 INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
     qualifying_days, amount, status) VALUES
-    (40, 7, '2025-01-06T00:00:00.000Z', '2025-01-10T00:00:00.000Z', '[1,2,3,4,5]', 2, 49.3, 'paid');
+    (40, 7, '2025-01-06T00:00:00.000Z', '2025-01-10T00:00:00.000Z', '1,2,3,4,5', 2, 49.3, 'paid');
 INSERT INTO employee_notes (employee_id, company_id, note_text, created_at) VALUES
     (40, 7, 'Passed CSCS card', '2024-05-01 10:00:00');
 INSERT INTO employee_documents (employee_id, document_name, file_path, file_size) VALUES
