@@ -11,6 +11,8 @@ using report_format::money;
 
 // The expiry date and the status word under it, or the word alone for a policy without a date.
 QString policyText(const PolicyExpiry& policy) {
+    if (policy.unreadable)
+        return QStringLiteral("Unreadable date");
     if (!policy.expiry)
         return policy.statusWord();
     return report_format::orMissing(policy.expiry) + QLatin1Char(' ') + policy.statusWord();

@@ -2,8 +2,11 @@
 #include "core/database/legacy_schema_fixture.h"
 #include "core/database/sqlite_connection.h"
 #include "support/pdf_read_back.h"
+#include "support/unreadable_values.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -703,6 +706,61 @@ TEST_F(VexlowCliReportTest, RefusesUnknownKindsMissingTargetsAndEmptyDocuments) 
                           QStringLiteral("999"), QStringLiteral("--out"), path("x.pdf")}),
                   "there is no saved calculation with id 999");
     EXPECT_FALSE(QFile::exists(path("x.pdf")));
+}
+
+// A demo company holding a date of birth, an insurance expiry and number columns no reader accepts: the
+// documents still list everyone and say which value could not be read.
+class VexlowCliDamagedDataTest : public VexlowCliReportTest {
+protected:
+    void SetUp() override {
+        VexlowCliReportTest::SetUp();
+        SqliteConnection connection = SqliteConnection::open(path("first.db"));
+        test::writeUnreadableValues(connection, 1);
+    }
+
+    // Every value of the query's first column, with the spaces left out as the comparison leaves them out.
+    QStringList namesOf(const char* sql) {
+        SqliteConnection connection = SqliteConnection::open(path("first.db"));
+        QStringList names;
+        for (const Row& row : connection.query(QString::fromLatin1(sql)))
+            names.append(withoutSpaces(row.first().toString()));
+        return names;
+    }
+
+    static QString withoutSpaces(QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    }
+
+    // The document's text read cell by cell, so that a name wrapped inside its cell reads whole.
+    QString documentOf(const char* kind, const char* file) {
+        const CliRun run = report({QLatin1String(kind), QStringLiteral("--out"), path(file)});
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        QFile pdf(path(file));
+        EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+        return withoutSpaces(test::pdfText(pdf.readAll(), false));
+    }
+};
+
+TEST_F(VexlowCliDamagedDataTest, TeamCostAndSubcontractorReportsListEveryone) {
+    const QString team = documentOf("team-cost", "team.pdf");
+    const QStringList staff = namesOf(
+        "SELECT DISTINCT COALESCE(e.preferred_name, e.first_name) || ' ' || e.last_name FROM employees e "
+        "JOIN employment_records r ON r.employee_id = e.id WHERE r.company_id = 1 AND r.is_current = 1 "
+        "AND e.is_active = 1");
+    ASSERT_GT(staff.size(), 1);
+    for (const QString& name : staff)
+        EXPECT_TRUE(team.contains(name)) << name.toStdString();
+
+    const QString subcontractors = documentOf("subcontractors", "subcontractors.pdf");
+    const QStringList engaged = namesOf(
+        "SELECT DISTINCT CASE WHEN s.entity_type <> 'sole_trader' AND s.business_name IS NOT NULL "
+        "THEN s.business_name ELSE TRIM(COALESCE(s.first_name, '') || ' ' || COALESCE(s.last_name, '')) END "
+        "FROM subcontractors s JOIN subcontractor_company_links l ON l.subcontractor_id = s.id "
+        "WHERE l.company_id = 1 AND l.is_current = 1 AND s.is_active = 1");
+    ASSERT_GT(engaged.size(), 1);
+    for (const QString& name : engaged)
+        EXPECT_TRUE(subcontractors.contains(name)) << name.toStdString();
+    EXPECT_TRUE(subcontractors.contains(QStringLiteral("Unreadabledate")));
 }
 
 } // namespace

@@ -6,10 +6,8 @@ namespace vexlow {
 
 AuditLogEntry AuditLogEntry::fromMap(const Row& row) {
     // Checked so that a malformed row is refused, though the history tabs do not show them.
-    rows::optionalInteger(row, "id");
     rows::requireText(row, "entity_type");
     rows::requireInteger(row, "entity_id");
-    rows::optionalInteger(row, "company_id");
 
     AuditLogEntry entry;
     entry.action = rows::requireText(row, "action");

@@ -30,7 +30,6 @@ CompanyDefaults CompanyDefaults::fromMap(const Row& row) {
     defaults.defaultRecruitment = rows::requireNumber(row, "default_recruitment");
     defaults.defaultTravel = rows::requireNumber(row, "default_travel");
     defaults.effectiveDate = rows::requireDate(row, "effective_date");
-    rows::optionalDate(row, "created_at"); // validated only; the record does not keep it
     return defaults;
 }
 

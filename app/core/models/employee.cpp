@@ -15,7 +15,7 @@ Employee readColumns(const rows::Source& row) {
     employee.firstName = rows::requireText(row, "first_name");
     employee.lastName = rows::requireText(row, "last_name");
     employee.preferredName = rows::optionalText(row, "preferred_name");
-    employee.dateOfBirth = rows::optionalDate(row, "date_of_birth");
+    employee.dateOfBirth = rows::optionalDate(row, "date_of_birth", &employee.unreadable);
     employee.niNumber = rows::optionalText(row, "ni_number");
     employee.addressLine1 = rows::optionalText(row, "address_line1");
     employee.addressLine2 = rows::optionalText(row, "address_line2");

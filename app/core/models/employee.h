@@ -2,6 +2,7 @@
 
 #include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
+#include "core/models/row_reader.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -32,6 +33,9 @@ struct Employee {
     bool isActive = true;
     QDateTime createdAt = QDateTime::currentDateTime();
     QDateTime updatedAt = QDateTime::currentDateTime();
+    // Optional columns whose stored value could not be read (a date of birth that is not a date): each is
+    // taken as absent, and screens say so where they would show it.
+    rows::UnreadableColumns unreadable;
 
     // Requires first_name, last_name, created_at and updated_at.
     static Employee fromMap(const Row& row);

@@ -3,6 +3,8 @@
 #include "core/errors.h"
 #include "core/utils/date_time.h"
 
+#include <QDebug>
+
 namespace vexlow::rows {
 namespace {
 
@@ -41,6 +43,14 @@ double numberOf(const Cell& cell) {
     return cell.kind == Cell::Kind::Integer ? static_cast<double>(cell.integer) : cell.real;
 }
 
+// An optional value that cannot be read: absent, noted for the record and in the debug output.
+std::nullopt_t unreadableValue(const char* column, const QString& problem, UnreadableColumns* unreadable) {
+    qWarning().noquote() << QStringLiteral("Column %1: %2; read as absent").arg(columnName(column), problem);
+    if (unreadable)
+        unreadable->append(columnName(column));
+    return std::nullopt;
+}
+
 } // namespace
 
 Cell Source::cell(const char* column) const {
@@ -64,34 +74,38 @@ std::optional<QString> optionalText(const Source& row, const char* column) {
 }
 
 double requireNumber(const Source& row, const char* column) {
-    const std::optional<double> number = optionalNumber(row, column);
-    if (!number)
-        fail(column, "a number is required");
-    return *number;
-}
-
-std::optional<double> optionalNumber(const Source& row, const char* column) {
     const Cell value = row.cell(column);
     if (value.kind == Cell::Kind::Null)
-        return std::nullopt;
+        fail(column, "a number is required");
     if (!isNumber(value))
         fail(column, "expected a number");
     return numberOf(value);
 }
 
-qint64 requireInteger(const Source& row, const char* column) {
-    const std::optional<qint64> number = optionalInteger(row, column);
-    if (!number)
-        fail(column, "an integer is required");
-    return *number;
+std::optional<double> optionalNumber(const Source& row, const char* column, UnreadableColumns* unreadable) {
+    const Cell value = row.cell(column);
+    if (value.kind == Cell::Kind::Null)
+        return std::nullopt;
+    if (!isNumber(value))
+        return unreadableValue(column, QStringLiteral("expected a number"), unreadable);
+    return numberOf(value);
 }
 
-std::optional<qint64> optionalInteger(const Source& row, const char* column) {
+qint64 requireInteger(const Source& row, const char* column) {
+    const Cell value = row.cell(column);
+    if (value.kind == Cell::Kind::Null)
+        fail(column, "an integer is required");
+    if (value.kind != Cell::Kind::Integer)
+        fail(column, "expected an integer");
+    return value.integer;
+}
+
+std::optional<qint64> optionalInteger(const Source& row, const char* column, UnreadableColumns* unreadable) {
     const Cell value = row.cell(column);
     if (value.kind == Cell::Kind::Null)
         return std::nullopt;
     if (value.kind != Cell::Kind::Integer)
-        fail(column, "expected an integer");
+        return unreadableValue(column, QStringLiteral("expected an integer"), unreadable);
     return value.integer;
 }
 
@@ -101,20 +115,26 @@ bool readBool(const Source& row, const char* column) {
 }
 
 QDateTime requireDate(const Source& row, const char* column) {
-    const std::optional<QDateTime> date = optionalDate(row, column);
-    if (!date)
-        fail(column, "a date is required");
-    return *date;
-}
-
-std::optional<QDateTime> optionalDate(const Source& row, const char* column) {
     const std::optional<QString> text = optionalText(row, column);
     if (!text)
-        return std::nullopt;
+        fail(column, "a date is required");
     const std::optional<QDateTime> parsed = parseIsoDateTime(*text);
     if (!parsed)
         throw ConversionError(
             QStringLiteral("Column %1: cannot read the date \"%2\"").arg(columnName(column), *text));
+    return *parsed;
+}
+
+std::optional<QDateTime> optionalDate(const Source& row, const char* column, UnreadableColumns* unreadable) {
+    const Cell value = row.cell(column);
+    if (value.kind == Cell::Kind::Null)
+        return std::nullopt;
+    if (value.kind != Cell::Kind::Text)
+        return unreadableValue(column, QStringLiteral("expected a date text"), unreadable);
+    const std::optional<QDateTime> parsed = parseIsoDateTime(value.text);
+    if (!parsed)
+        return unreadableValue(column, QStringLiteral("cannot read the date \"%1\"").arg(value.text),
+                               unreadable);
     return parsed;
 }
 

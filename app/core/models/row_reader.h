@@ -5,13 +5,20 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
 // Reading and writing record values under the row conversion rules: numbers accept integers and
 // reals, booleans are true exactly for 1, dates parse from ISO-8601 text. A required value that is
-// missing, null or of the wrong kind raises ConversionError naming the column.
+// missing, null or of the wrong kind raises ConversionError naming the column. An optional number, integer
+// or date that cannot be read (outside data may hold "not a date" or text in a number column) counts as
+// absent, so that one damaged value costs only itself and never its row or the rows read with it.
 namespace vexlow::rows {
+
+// The columns of one row whose values could not be read and so count as absent. A record keeps them, so
+// that a screen or document can say so where it would show the value.
+using UnreadableColumns = QStringList;
 
 // Where a record's columns come from: a row map, or the current row of a cursor. Both give the same values
 // and the same errors, so each record's columns are read by one function whichever form the caller holds.
@@ -32,12 +39,16 @@ private:
 QString requireText(const Source& row, const char* column);
 std::optional<QString> optionalText(const Source& row, const char* column);
 double requireNumber(const Source& row, const char* column);
-std::optional<double> optionalNumber(const Source& row, const char* column);
+// The optional readers add the column of a value they cannot read to `unreadable` when one is given.
+std::optional<double> optionalNumber(const Source& row, const char* column,
+                                     UnreadableColumns* unreadable = nullptr);
 qint64 requireInteger(const Source& row, const char* column);
-std::optional<qint64> optionalInteger(const Source& row, const char* column);
+std::optional<qint64> optionalInteger(const Source& row, const char* column,
+                                      UnreadableColumns* unreadable = nullptr);
 bool readBool(const Source& row, const char* column);
 QDateTime requireDate(const Source& row, const char* column);
-std::optional<QDateTime> optionalDate(const Source& row, const char* column);
+std::optional<QDateTime> optionalDate(const Source& row, const char* column,
+                                      UnreadableColumns* unreadable = nullptr);
 
 // Storable forms for toMap.
 QVariant stored(const std::optional<QString>& value);

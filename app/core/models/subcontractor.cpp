@@ -33,16 +33,18 @@ Subcontractor readColumns(const rows::Source& row) {
     record.phone = rows::optionalText(row, "phone");
     record.email = rows::optionalText(row, "email");
     record.publicLiabilityProvider = rows::optionalText(row, "public_liability_provider");
-    record.publicLiabilityAmount = rows::optionalNumber(row, "public_liability_amount");
-    record.publicLiabilityExpiry = rows::optionalDate(row, "public_liability_expiry");
+    record.publicLiabilityAmount = rows::optionalNumber(row, "public_liability_amount", &record.unreadable);
+    record.publicLiabilityExpiry = rows::optionalDate(row, "public_liability_expiry", &record.unreadable);
     record.professionalIndemnityProvider = rows::optionalText(row, "professional_indemnity_provider");
-    record.professionalIndemnityAmount = rows::optionalNumber(row, "professional_indemnity_amount");
-    record.professionalIndemnityExpiry = rows::optionalDate(row, "professional_indemnity_expiry");
+    record.professionalIndemnityAmount =
+        rows::optionalNumber(row, "professional_indemnity_amount", &record.unreadable);
+    record.professionalIndemnityExpiry =
+        rows::optionalDate(row, "professional_indemnity_expiry", &record.unreadable);
     record.otherInsuranceNotes = rows::optionalText(row, "other_insurance_notes");
-    record.otherInsuranceAmount = rows::optionalNumber(row, "other_insurance_amount");
-    record.otherInsuranceExpiry = rows::optionalDate(row, "other_insurance_expiry");
+    record.otherInsuranceAmount = rows::optionalNumber(row, "other_insurance_amount", &record.unreadable);
+    record.otherInsuranceExpiry = rows::optionalDate(row, "other_insurance_expiry", &record.unreadable);
     record.rightToWorkVerified = rows::readBool(row, "right_to_work_verified");
-    record.rightToWorkDate = rows::optionalDate(row, "right_to_work_date");
+    record.rightToWorkDate = rows::optionalDate(row, "right_to_work_date", &record.unreadable);
     record.isActive = rows::readBool(row, "is_active");
     record.createdAt = rows::requireDate(row, "created_at");
     record.updatedAt = rows::requireDate(row, "updated_at");

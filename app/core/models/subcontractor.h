@@ -3,6 +3,7 @@
 #include "core/database/row_cursor.h"
 #include "core/database/sqlite_connection.h"
 #include "core/models/insurance_status.h"
+#include "core/models/row_reader.h"
 
 #include <QDateTime>
 #include <QString>
@@ -51,6 +52,9 @@ struct Subcontractor {
     bool isActive = true;
     QDateTime createdAt = QDateTime::currentDateTime();
     QDateTime updatedAt = QDateTime::currentDateTime();
+    // Optional columns whose stored value could not be read (an expiry that is not a date, text for an
+    // amount): each is taken as absent, and screens and documents say so where they would show it.
+    rows::UnreadableColumns unreadable;
 
     // Requires entity_type, created_at and updated_at.
     static Subcontractor fromMap(const Row& row);

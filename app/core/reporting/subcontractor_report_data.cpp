@@ -23,8 +23,9 @@ const char* const kQuery =
     "ORDER BY c.effective_date DESC, c.id DESC LIMIT 1) "
     "WHERE s.is_active = 1 ORDER BY s.last_name, s.business_name, s.id";
 
-PolicyExpiry policy(const std::optional<QDateTime>& expiry, const QDateTime& now) {
-    return {expiry, insuranceStatusOf(expiry, now)};
+PolicyExpiry policy(const Subcontractor& subcontractor, const std::optional<QDateTime>& expiry,
+                    const char* column, const QDateTime& now) {
+    return {expiry, insuranceStatusOf(expiry, now), subcontractor.unreadable.contains(QLatin1String(column))};
 }
 
 } // namespace
@@ -45,9 +46,12 @@ SubcontractorReportData subcontractorReportData(SqliteConnection& connection, qi
         row.vatRegistered = subcontractor.vatRegistered;
         row.vatNumber = subcontractor.vatNumber;
         row.vatRate = rows::optionalNumber(cursor, "link_vat_rate").value_or(0);
-        row.publicLiability = policy(subcontractor.publicLiabilityExpiry, now);
-        row.professionalIndemnity = policy(subcontractor.professionalIndemnityExpiry, now);
-        row.otherInsurance = policy(subcontractor.otherInsuranceExpiry, now);
+        row.publicLiability =
+            policy(subcontractor, subcontractor.publicLiabilityExpiry, "public_liability_expiry", now);
+        row.professionalIndemnity = policy(subcontractor, subcontractor.professionalIndemnityExpiry,
+                                           "professional_indemnity_expiry", now);
+        row.otherInsurance =
+            policy(subcontractor, subcontractor.otherInsuranceExpiry, "other_insurance_expiry", now);
         row.rightToWorkVerified = subcontractor.rightToWorkVerified;
         row.rightToWorkDate = subcontractor.rightToWorkDate;
         row.assignments = static_cast<int>(rows::requireInteger(cursor, "assignment_count"));

@@ -14,6 +14,7 @@ namespace vexlow {
 struct PolicyExpiry {
     std::optional<QDateTime> expiry;
     InsuranceStatus status = InsuranceStatus::none;
+    bool unreadable = false; // a stored expiry that is not a date, printed as such
 
     // "None", "Valid", "Expiring" or "Expired".
     QString statusWord() const { return insuranceStatusWord(status); }

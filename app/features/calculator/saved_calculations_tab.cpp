@@ -10,6 +10,7 @@
 #include "shared/controls/card_list.h"
 #include "shared/controls/confirm_delete_dialog.h"
 #include "shared/controls/empty_state.h"
+#include "shared/controls/load_error_state.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/read_only_table.h"
@@ -78,9 +79,22 @@ void SavedCalculationsTab::reload() {
         m_model->setCalculations(
             calculator_queries::loadCalculations(m_context.database(), company ? company->id : std::nullopt));
     } catch (const std::exception& error) {
+        // Said so, never shown as "No saved calculations yet".
         qWarning() << "Saved calculations not loaded:" << errorMessage(error);
+        showLoadError(errorMessage(error));
+        return;
     }
     showLines();
+}
+
+void SavedCalculationsTab::showLoadError(const QString& reason) {
+    m_model->setCalculations({});
+    m_count->clear();
+    delete m_error;
+    m_error = new LoadErrorState(QStringLiteral("The saved calculations could not be loaded"), reason, this,
+                                 [this] { reload(); });
+    m_stack->addWidget(m_error);
+    m_stack->setCurrentWidget(m_error);
 }
 
 void SavedCalculationsTab::showLines() {

@@ -3,6 +3,7 @@
 #include "core/models/quick_calculation.h"
 #include "shared/app_context.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -23,7 +24,7 @@ public:
     explicit SavedCalculationsTab(const AppContext& context, QWidget* parent = nullptr);
 
     QListView* listView() const { return m_list; }
-    // Reads the calculations again; a failed read keeps the lines shown.
+    // Reads the calculations again; a failed read shows why in place of the lines, with "Retry".
     void reload();
 
     // "1 saved calculation", "3 saved calculations".
@@ -40,6 +41,7 @@ private:
     void openSummary(int row);
     void deleteCalculation(int row);
     void showLines();
+    void showLoadError(const QString& reason);
 
     AppContext m_context;
     SavedCalculationModel* m_model;
@@ -48,6 +50,7 @@ private:
     QStackedLayout* m_stack;
     QWidget* m_busy;
     EmptyState* m_empty;
+    QPointer<QWidget> m_error;
 };
 
 } // namespace vexlow

@@ -12,6 +12,7 @@
 #include "shared/controls/busy_indicator.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/first_paint.h"
+#include "shared/controls/load_error_state.h"
 #include "shared/controls/scroll_page.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
@@ -86,10 +87,13 @@ void DashboardScreen::loadData() {
             loaded.costEntries = m_data->costEntries;
         m_data = std::move(loaded);
         m_dataLoading = false;
+        m_loadError.reset();
         loadCosts(*m_companyId);
     } catch (const std::exception& error) {
+        // Said so: zero counts and "No alerts" would read as a company with nothing to worry about.
         qWarning() << "Dashboard figures not loaded:" << errorMessage(error);
         m_dataLoading = false;
+        m_loadError = errorMessage(error);
     }
     redraw();
 }
@@ -100,6 +104,7 @@ void DashboardScreen::loadCosts(qint64 companyId) {
     const QDate today = QDate::currentDate();
     const int run = ++m_costsRun;
     m_costsLoading = true;
+    m_costsError.reset();
     if (file.isEmpty()) {
         // An in-memory database has no file a worker could open; it is small enough to cost here.
         m_data->costEntries = dashboard_data::costEntries(m_context.database(), companyId, defaults, today);
@@ -116,10 +121,12 @@ void DashboardScreen::loadCosts(qint64 companyId) {
             if (run != m_costsRun)
                 return;
             m_costsLoading = false;
-            if (error)
+            if (error) {
                 qWarning() << "Dashboard costs not loaded:" << *error;
-            else if (m_data)
+                m_costsError = *error;
+            } else if (m_data) {
                 m_data->costEntries = std::move(*entries);
+            }
             replaceSection(m_chartSection, chartSlot());
         });
 }
@@ -161,6 +168,10 @@ void DashboardScreen::redraw() {
     QWidget* page = nullptr;
     if (m_dataLoading) {
         page = busyIndicator(QStringLiteral("dashboard-loading"));
+        m_scroll = nullptr;
+    } else if (m_loadError) {
+        page = new LoadErrorState(QStringLiteral("The dashboard could not be loaded"), *m_loadError, this,
+                                  [this] { refresh(); });
         m_scroll = nullptr;
     } else {
         m_scroll = static_cast<QScrollArea*>(verticalScrollPage(contentPage()));
@@ -216,6 +227,12 @@ QWidget* DashboardScreen::newsPanel() {
 }
 
 QWidget* DashboardScreen::chartSlot() {
+    if (m_costsError && m_companyId)
+        return new LoadErrorState(QStringLiteral("The workforce costs could not be worked out"),
+                                  *m_costsError, this, [this] {
+                                      loadCosts(*m_companyId);
+                                      replaceSection(m_chartSection, chartSlot());
+                                  });
     if (m_costsLoading && (!m_data || m_data->costEntries.isEmpty())) {
         QWidget* busy = busyIndicator(QStringLiteral("workforce-chart-loading"));
         busy->setMinimumHeight(kChartBusyHeight);

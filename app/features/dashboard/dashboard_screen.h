@@ -51,6 +51,8 @@ private:
     NewsSettings m_newsSettings;
     std::optional<qint64> m_companyId;
     std::optional<DashboardData> m_data;
+    std::optional<QString> m_loadError;  // why the figures could not be read, shown in their place
+    std::optional<QString> m_costsError; // why the chart's costs could not be worked out
     bool m_dataLoading = false;
     bool m_costsLoading = false;
     int m_costsRun = 0; // a later load's costs replace an earlier one's, never the other way round

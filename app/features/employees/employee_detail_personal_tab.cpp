@@ -32,6 +32,8 @@ FieldGroup* personalDetails(const Employee& employee) {
         rows.append(
             new DetailRow(QStringLiteral("Date of birth"), formatDisplayDate(employee.dateOfBirth->date())));
         rows.append(new DetailRow(QStringLiteral("Age"), ageText(employee)));
+    } else if (employee.unreadable.contains(QLatin1String("date_of_birth"))) {
+        rows.append(new DetailRow(QStringLiteral("Date of birth"), QStringLiteral("Unreadable date")));
     }
     return new FieldGroup(QStringLiteral("Personal Details"), rows);
 }

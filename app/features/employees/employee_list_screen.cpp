@@ -8,6 +8,7 @@
 #include "features/employees/employee_list_view.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/keyboard_shortcuts.h"
+#include "shared/controls/load_error_state.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
@@ -157,14 +158,24 @@ void EmployeeListScreen::reload() {
         rows = employee_list_queries::loadActiveCompanyEmployees(m_context.database(), m_context.state,
                                                                  m_period);
     } catch (const VexlowError& error) {
-        // Opening the file or reading it failed: the list still opens, empty.
+        // Opening the file or reading it failed: said so, never shown as a company without employees.
         qWarning() << "Employee list not loaded:" << error.message();
-        rows = QList<EmployeeCostRow>{};
+        showLoadError(error.message());
+        return;
     }
+    m_loadFailed = false;
     // Without an active company the rows stay as they were.
     if (rows)
         m_model->setRows(std::move(*rows));
     refreshBody();
+}
+
+void EmployeeListScreen::showLoadError(const QString& reason) {
+    m_loadFailed = true;
+    m_emptyMessage.clear();
+    m_model->setRows({});
+    m_view->setPlaceholder(new LoadErrorState(QStringLiteral("The employees could not be loaded"), reason,
+                                              this, [this] { reload(); }));
 }
 
 void EmployeeListScreen::showEvent(QShowEvent* event) {
@@ -177,6 +188,8 @@ void EmployeeListScreen::showEvent(QShowEvent* event) {
 }
 
 void EmployeeListScreen::refreshBody() {
+    if (m_loadFailed)
+        return;
     if (m_filter->rowCount() > 0) {
         m_view->setPlaceholder(nullptr);
         m_emptyMessage.clear();

@@ -39,6 +39,8 @@ private:
     QWidget* buildFilterToolbar();
     void choosePeriod(const QVariant& value);
     void refreshBody();
+    // The rows are dropped and the list says why in their place, with "Retry".
+    void showLoadError(const QString& reason);
 
     AppContext m_context;
     EmployeeListModel* m_model;
@@ -47,6 +49,7 @@ private:
     QString m_period = codes::kPeriodMonthly;
     QString m_emptyMessage;
     bool m_loadScheduled = false;
+    bool m_loadFailed = false;
 };
 
 } // namespace vexlow

@@ -1,5 +1,6 @@
 #include "features/projects/project_list_screen.h"
 
+#include "core/errors.h"
 #include "core/models/stored_codes.h"
 #include "core/state/app_state.h"
 #include "features/projects/project_list_filter.h"
@@ -9,6 +10,7 @@
 #include "shared/controls/busy_indicator.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/keyboard_shortcuts.h"
+#include "shared/controls/load_error_state.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
@@ -90,13 +92,25 @@ void ProjectListScreen::reload() {
         try {
             projects = project_queries::loadProjects(m_context.database(), *company->id);
         } catch (const std::exception& error) {
-            // The page still opens, empty, when the file cannot be read.
-            qWarning() << "Project list not loaded:" << error.what();
+            // Said so, never shown as a company without projects.
+            qWarning() << "Project list not loaded:" << errorMessage(error);
+            showLoadError(errorMessage(error));
+            return;
         }
     }
+    m_loadFailed = false;
     m_model->setProjects(std::move(projects));
     m_showingEmpty = false;
     refreshBody();
+}
+
+void ProjectListScreen::showLoadError(const QString& reason) {
+    m_loadFailed = true;
+    m_showingEmpty = false;
+    m_model->setProjects({});
+    m_count->clear();
+    m_view->setPlaceholder(new LoadErrorState(QStringLiteral("The projects could not be loaded"), reason,
+                                              this, [this] { reload(); }));
 }
 
 QString ProjectListScreen::countText() const {
@@ -115,6 +129,8 @@ void ProjectListScreen::showEvent(QShowEvent* event) {
 }
 
 void ProjectListScreen::refreshBody() {
+    if (m_loadFailed)
+        return;
     m_count->setText(countText());
     if (m_filter->rowCount() > 0) {
         m_view->setPlaceholder(nullptr);

@@ -45,6 +45,8 @@ protected:
 private:
     QWidget* buildToolbar();
     void refreshBody();
+    // The rows are dropped and the list says why in their place, with "Retry".
+    void showLoadError(const QString& reason);
 
     AppContext m_context;
     ProjectListModel* m_model;
@@ -56,6 +58,7 @@ private:
     QLabel* m_count = nullptr;
     bool m_loadScheduled = false;
     bool m_showingEmpty = false;
+    bool m_loadFailed = false;
 };
 
 } // namespace vexlow

@@ -20,7 +20,21 @@ struct Policy {
     std::optional<QString> provider;
     std::optional<double> amount;
     std::optional<QDateTime> expiry;
+    bool expiryUnreadable = false; // a stored expiry that is not a date
 };
+
+Policy policyOf(const Subcontractor& s, const std::optional<QString>& provider,
+                const std::optional<double>& amount, const std::optional<QDateTime>& expiry,
+                const char* expiryColumn) {
+    return {provider, amount, expiry, s.unreadable.contains(QLatin1String(expiryColumn))};
+}
+
+QLabel* greyValue(const QString& text) {
+    QLabel* label = plainLabel(text);
+    label->setObjectName(QStringLiteral("detail-value"));
+    label->setStyleSheet(QStringLiteral("color: #888888;"));
+    return label;
+}
 
 QWidget* expiryValue(const QDateTime& expiry, InsuranceStatus status) {
     auto* value = new QWidget;
@@ -35,7 +49,8 @@ QWidget* expiryValue(const QDateTime& expiry, InsuranceStatus status) {
     return value;
 }
 
-// Provider and cover when known, then the expiry with its status, or "Not recorded" without a date.
+// Provider and cover when known, then the expiry with its status, "Unreadable date" for a stored expiry
+// that is not a date, or "Not recorded" without one.
 void addPolicyRows(QList<QWidget*>& rows, const Policy& policy, const QDateTime& now) {
     if (policy.provider && !policy.provider->trimmed().isEmpty())
         rows.append(new DetailRow(QStringLiteral("Provider"), *policy.provider));
@@ -46,10 +61,11 @@ void addPolicyRows(QList<QWidget*>& rows, const Policy& policy, const QDateTime&
                                   expiryValue(*policy.expiry, insuranceStatusOf(policy.expiry, now))));
         return;
     }
-    QLabel* missing = plainLabel(QStringLiteral("Not recorded"));
-    missing->setObjectName(QStringLiteral("detail-value"));
-    missing->setStyleSheet(QStringLiteral("color: #888888;"));
-    rows.append(new DetailRow(QStringLiteral("Status"), missing));
+    if (policy.expiryUnreadable) {
+        rows.append(new DetailRow(QStringLiteral("Expiry"), greyValue(QStringLiteral("Unreadable date"))));
+        return;
+    }
+    rows.append(new DetailRow(QStringLiteral("Status"), greyValue(QStringLiteral("Not recorded"))));
 }
 
 FieldGroup* policyGroup(const QString& title, const Policy& policy, const QDateTime& now) {
@@ -62,7 +78,10 @@ FieldGroup* otherInsurance(const Subcontractor& s, const QDateTime& now) {
     QList<QWidget*> rows;
     if (s.otherInsuranceNotes && !s.otherInsuranceNotes->trimmed().isEmpty())
         rows.append(new DetailRow(QStringLiteral("Notes"), *s.otherInsuranceNotes));
-    addPolicyRows(rows, {std::nullopt, s.otherInsuranceAmount, s.otherInsuranceExpiry}, now);
+    addPolicyRows(
+        rows,
+        policyOf(s, std::nullopt, s.otherInsuranceAmount, s.otherInsuranceExpiry, "other_insurance_expiry"),
+        now);
     return new FieldGroup(QStringLiteral("Other Insurance"), rows);
 }
 
@@ -84,13 +103,14 @@ SubcontractorInsuranceTab::SubcontractorInsuranceTab(const Subcontractor& s, con
     auto* groups = new QVBoxLayout(content);
     groups->setContentsMargins(16, 16, 16, 16);
     groups->setSpacing(12);
-    groups->addWidget(
-        policyGroup(QStringLiteral("Public Liability"),
-                    {s.publicLiabilityProvider, s.publicLiabilityAmount, s.publicLiabilityExpiry}, now));
-    groups->addWidget(policyGroup(
-        QStringLiteral("Professional Indemnity"),
-        {s.professionalIndemnityProvider, s.professionalIndemnityAmount, s.professionalIndemnityExpiry},
-        now));
+    groups->addWidget(policyGroup(QStringLiteral("Public Liability"),
+                                  policyOf(s, s.publicLiabilityProvider, s.publicLiabilityAmount,
+                                           s.publicLiabilityExpiry, "public_liability_expiry"),
+                                  now));
+    groups->addWidget(policyGroup(QStringLiteral("Professional Indemnity"),
+                                  policyOf(s, s.professionalIndemnityProvider, s.professionalIndemnityAmount,
+                                           s.professionalIndemnityExpiry, "professional_indemnity_expiry"),
+                                  now));
     groups->addWidget(otherInsurance(s, now));
     groups->addWidget(rightToWork(s));
     groups->addStretch(1);

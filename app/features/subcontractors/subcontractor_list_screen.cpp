@@ -10,6 +10,7 @@
 #include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/keyboard_shortcuts.h"
+#include "shared/controls/load_error_state.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
@@ -75,12 +76,23 @@ void SubcontractorListScreen::reload() {
         try {
             rows = subcontractor_list_queries::loadRows(m_context.database(), *company->id);
         } catch (const std::exception& error) {
-            // The page still opens, empty.
+            // Said so, never shown as a company without subcontractors.
             qWarning() << "Subcontractor load error:" << errorMessage(error);
+            showLoadError(errorMessage(error));
+            return;
         }
     }
+    m_loadFailed = false;
     m_model->setRows(std::move(rows));
     refreshBody();
+}
+
+void SubcontractorListScreen::showLoadError(const QString& reason) {
+    m_loadFailed = true;
+    m_model->setRows({});
+    m_count->clear();
+    m_view->setPlaceholder(new LoadErrorState(QStringLiteral("The subcontractors could not be loaded"),
+                                              reason, this, [this] { reload(); }));
 }
 
 void SubcontractorListScreen::showEvent(QShowEvent* event) {
@@ -93,6 +105,8 @@ void SubcontractorListScreen::showEvent(QShowEvent* event) {
 }
 
 void SubcontractorListScreen::refreshBody() {
+    if (m_loadFailed)
+        return;
     m_count->setText(countText(shownCount(), QStringLiteral("subcontractor")));
     if (shownCount() > 0) {
         m_view->setPlaceholder(nullptr);

@@ -42,6 +42,8 @@ protected:
 private:
     QWidget* buildToolbar();
     void refreshBody();
+    // The rows are dropped and the list says why in their place, with "Retry".
+    void showLoadError(const QString& reason);
 
     AppContext m_context;
     SubcontractorListModel* m_model;
@@ -51,6 +53,7 @@ private:
     VxTextField* m_search = nullptr;
     QLabel* m_count = nullptr;
     bool m_loadScheduled = false;
+    bool m_loadFailed = false;
 };
 
 } // namespace vexlow

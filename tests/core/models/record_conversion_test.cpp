@@ -103,11 +103,8 @@ TEST(RecordConversionTest, MissingWrongKindOrUnparsableValuesAreConversionErrors
          text("123.25")},
         {"CompanyDefaults", readRecord<CompanyDefaults>, companyDefaultsRow(), "default_travel", QVariant()},
         {"CompanyDefaults", readRecord<CompanyDefaults>, companyDefaultsRow(), "effective_date", {}},
-        {"CompanyDefaults", readRecord<CompanyDefaults>, companyDefaultsRow(), "created_at",
-         text("yesterday")},
         {"Employee", readRecord<Employee>, employeeRow(), "last_name", {}},
         {"Employee", readRecord<Employee>, employeeRow(), "first_name", integer(5)},
-        {"Employee", readRecord<Employee>, employeeRow(), "date_of_birth", text("29/02/1988")},
         {"Employee", readRecord<Employee>, employeeRow(), "created_at", {}},
         {"EmploymentRecord", readRecord<EmploymentRecord>, employmentRecordRow(), "pay_rate", text("12.50")},
         {"EmploymentRecord", readRecord<EmploymentRecord>, employmentRecordRow(), "company_id", text("3")},
@@ -117,8 +114,6 @@ TEST(RecordConversionTest, MissingWrongKindOrUnparsableValuesAreConversionErrors
         {"EmploymentRecord", readRecord<EmploymentRecord>, employmentRecordRow(), "created_at", {}},
         {"Project", readRecord<Project>, projectRow(), "status", {}},
         {"Subcontractor", readRecord<Subcontractor>, subcontractorRow(), "entity_type", {}},
-        {"Subcontractor", readRecord<Subcontractor>, subcontractorRow(), "public_liability_expiry",
-         text("soon")},
         {"SubcontractorCompanyLink",
          readRecord<SubcontractorCompanyLink>,
          subcontractorCompanyLinkRow(),
@@ -126,7 +121,6 @@ TEST(RecordConversionTest, MissingWrongKindOrUnparsableValuesAreConversionErrors
          {}},
         {"AuditLogEntry", readRecord<AuditLogEntry>, auditLogRow(), "entity_type", {}},
         {"AuditLogEntry", readRecord<AuditLogEntry>, auditLogRow(), "entity_id", text("21")},
-        {"AuditLogEntry", readRecord<AuditLogEntry>, auditLogRow(), "company_id", text("3")},
     };
     for (const BadRowCase& c : cases) {
         SCOPED_TRACE(std::string(c.record) + "." + c.column);
@@ -143,6 +137,55 @@ TEST(RecordConversionTest, MissingWrongKindOrUnparsableValuesAreConversionErrors
             EXPECT_TRUE(error.message().contains(column)) << error.message().toStdString();
         }
     }
+}
+
+// Outside data can hold values no reader accepts. Where the record can do without the value, it is read as
+// absent and the record notes the column, so that the row and everything else in it are still shown.
+TEST(RecordConversionTest, UnreadableOptionalValuesReadAsAbsentAndAreNoted) {
+    struct Case {
+        const char* column;
+        QVariant stored;
+    };
+    const Case employeeCases[] = {{"date_of_birth", text("29/02/1988")}, {"date_of_birth", integer(1988)}};
+    for (const Case& c : employeeCases) {
+        Row row = employeeRow();
+        row.insert(QString::fromLatin1(c.column), c.stored);
+        const Employee employee = Employee::fromMap(row);
+        EXPECT_FALSE(employee.dateOfBirth.has_value());
+        EXPECT_FALSE(employee.age().has_value());
+        EXPECT_EQ(employee.unreadable, QStringList{QStringLiteral("date_of_birth")});
+        EXPECT_EQ(employee.lastName, Employee::fromMap(employeeRow()).lastName);
+    }
+    EXPECT_TRUE(Employee::fromMap(employeeRow()).unreadable.isEmpty());
+
+    Row subcontractorValues = subcontractorRow();
+    subcontractorValues.insert(QStringLiteral("public_liability_expiry"), text("soon"));
+    subcontractorValues.insert(QStringLiteral("professional_indemnity_amount"), text("two million"));
+    const Subcontractor subcontractor = Subcontractor::fromMap(subcontractorValues);
+    EXPECT_FALSE(subcontractor.publicLiabilityExpiry.has_value());
+    EXPECT_EQ(subcontractor.publicLiabilityStatus(), InsuranceStatus::none);
+    EXPECT_FALSE(subcontractor.professionalIndemnityAmount.has_value());
+    EXPECT_EQ(subcontractor.unreadable, (QStringList{QStringLiteral("public_liability_expiry"),
+                                                     QStringLiteral("professional_indemnity_amount")}));
+    EXPECT_EQ(subcontractor.professionalIndemnityExpiry,
+              Subcontractor::fromMap(subcontractorRow()).professionalIndemnityExpiry);
+
+    Row recordValues = employmentRecordRow();
+    recordValues.insert(QStringLiteral("overtime_rate_multiplier"), text("time and a half"));
+    recordValues.insert(QStringLiteral("end_date"), text("when the job ends"));
+    const EmploymentRecord record = EmploymentRecord::fromMap(recordValues);
+    EXPECT_FALSE(record.overtimeRateMultiplier.has_value());
+    EXPECT_FALSE(record.endDate.has_value());
+    EXPECT_EQ(record.payRate, EmploymentRecord::fromMap(employmentRecordRow()).payRate);
+
+    // Columns a record does not keep cost nothing at all.
+    Row defaultsValues = companyDefaultsRow();
+    defaultsValues.insert(QStringLiteral("created_at"), text("yesterday"));
+    EXPECT_EQ(CompanyDefaults::fromMap(defaultsValues).employerNiRate,
+              CompanyDefaults::fromMap(companyDefaultsRow()).employerNiRate);
+    Row auditValues = auditLogRow();
+    auditValues.insert(QStringLiteral("company_id"), text("3"));
+    EXPECT_EQ(AuditLogEntry::fromMap(auditValues).action, QStringLiteral("historical_record_updated"));
 }
 
 TEST(RecordConversionTest, EmploymentRecordWithoutRegularOvertimeColumnReadsZeroHours) {

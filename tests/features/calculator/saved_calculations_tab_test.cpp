@@ -5,6 +5,8 @@
 #include "features/calculator/saved_calculations_tab.h"
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
+#include "support/table_moved_aside.h"
+#include "support/widgets/load_error_checks.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -231,6 +233,36 @@ TEST_F(SavedCalculationsTabTest, DeletingAsksFirstAndAFailureSaysWhy) {
     clickDelete(0);
     EXPECT_EQ(labels(), QStringList{QStringLiteral("Keep")});
     EXPECT_EQ(count(), QStringLiteral("1 saved calculation"));
+}
+
+// Outside data can hold text in a number column; that calculation is listed with what can be read.
+TEST_F(SavedCalculationsTabTest, ACalculationWithTextInANumberColumnIsStillListed) {
+    const qint64 company = addCompany(QStringLiteral("Alpha Ltd"));
+    store(QStringLiteral("Readable"), company, QStringLiteral("2026-01-01T09:00:00.000"));
+    db().execute(
+        QStringLiteral("INSERT INTO quick_calculations (company_id, label, pay_rate, total_cost_annual, "
+                       "created_at) VALUES (?, 'Imported', 'twelve pounds', 'n/a', '2025-13-45')"),
+        {company});
+    openScreen();
+    showTab(CalculatorScreen::SavedPage);
+    EXPECT_EQ(shownLoadError(m_screen), QString());
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("Readable"), QStringLiteral("Imported")}));
+}
+
+TEST_F(SavedCalculationsTabTest, ALoadThatFailsSaysWhyInsteadOfNoSavedCalculations) {
+    openScreen();
+    showTab(CalculatorScreen::SavedPage);
+    TableMovedAside calculations(db(), QStringLiteral("quick_calculations"));
+    m_screen->savedTab()->reload();
+    EXPECT_TRUE(shownLoadError(m_screen).contains(QStringLiteral("no such table"))) << "no error shown";
+    EXPECT_FALSE(isShown(QStringLiteral("saved-empty")));
+    EXPECT_EQ(count(), QString());
+
+    calculations.restore();
+    store(QStringLiteral("Labourer"), std::nullopt, QStringLiteral("2026-01-01T09:00:00.000"));
+    pressRetry(m_screen);
+    EXPECT_EQ(shownLoadError(m_screen), QString());
+    EXPECT_EQ(labels(), QStringList{QStringLiteral("Labourer")});
 }
 
 } // namespace

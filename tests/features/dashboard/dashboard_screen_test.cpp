@@ -3,6 +3,9 @@
 
 #include "features/dashboard/alert_chips_view.h"
 #include "features/dashboard/workforce_cost_chart.h"
+#include "support/table_moved_aside.h"
+#include "support/unreadable_values.h"
+#include "support/widgets/load_error_checks.h"
 #include "support/widgets/visible_texts.h"
 
 #include <QLabel>
@@ -122,7 +125,7 @@ TEST_F(DashboardScreenTest, ACompanyWithoutDefaultsHasFiguresButNoChartAndAQuiet
     EXPECT_TRUE(navigation.isEmpty());
 }
 
-TEST_F(DashboardScreenTest, RefreshReadsAgainAndADatabaseErrorKeepsWhatWasShown) {
+TEST_F(DashboardScreenTest, RefreshReadsAgainAndAFailedReadSaysWhyInsteadOfAnAllClear) {
     const qint64 company = addCompany(QStringLiteral("Acme Build"));
     addEmployee(QStringLiteral("Ann"), QStringLiteral("Archer"), company);
     DashboardScreen& dashboard = showDashboard();
@@ -132,11 +135,33 @@ TEST_F(DashboardScreenTest, RefreshReadsAgainAndADatabaseErrorKeepsWhatWasShown)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dashboard.isLoading(); }, 10000));
     EXPECT_EQ(texts(part(QStringLiteral("stat-employees"))).value(0), QStringLiteral("2"));
 
-    db().execute(QStringLiteral("ALTER TABLE projects RENAME TO projects_gone"));
-    click(part(QStringLiteral("dashboard-refresh")));
+    {
+        TableMovedAside projects(db(), QStringLiteral("projects"));
+        click(part(QStringLiteral("dashboard-refresh")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dashboard.isLoading(); }, 10000));
+        EXPECT_TRUE(shownLoadError(&dashboard).contains(QStringLiteral("no such table"))) << "no error shown";
+        EXPECT_FALSE(texts(&dashboard).contains(QStringLiteral("No alerts at this time")));
+        EXPECT_FALSE(texts(&dashboard).contains(QStringLiteral("Active Employees")));
+    }
+    pressRetry(&dashboard);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dashboard.isLoading(); }, 10000));
+    EXPECT_EQ(shownLoadError(&dashboard), QString());
     EXPECT_EQ(texts(part(QStringLiteral("stat-employees"))).value(0), QStringLiteral("2"));
     EXPECT_EQ(dashboard.data()->costEntries.size(), 2);
+}
+
+// A company holding values no reader accepts still shows all its people in its figures and chart.
+TEST_F(DashboardScreenTest, UnreadableValuesCostOnlyThemselves) {
+    installDamagedDemoCompany(state);
+    const qint64 staff =
+        count(QStringLiteral("SELECT COUNT(DISTINCT e.id) FROM employees e JOIN employment_records r ON "
+                             "r.employee_id = e.id WHERE r.company_id = ? AND r.is_current = 1 AND "
+                             "e.is_active = 1"),
+              {*state.activeCompany()->id});
+    DashboardScreen& dashboard = showDashboard();
+    EXPECT_EQ(shownLoadError(&dashboard), QString());
+    EXPECT_EQ(texts(part(QStringLiteral("stat-employees"))).value(0), QString::number(staff));
+    EXPECT_EQ(dashboard.data()->costEntries.size(), staff);
 }
 
 class DashboardNewsTest : public DashboardFixture {

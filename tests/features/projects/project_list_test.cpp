@@ -8,6 +8,8 @@
 #include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/navigation/page_stack.h"
+#include "support/table_moved_aside.h"
+#include "support/widgets/load_error_checks.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +105,22 @@ TEST_F(ProjectListTest, WithoutAnActiveCompanyThePageSaysNoProjectsFound) {
         QTest::qWaitFor([this] { return m_window->findChild<QWidget*>(QStringLiteral("projects-empty")); }));
     EXPECT_TRUE(shownNames().isEmpty());
     EXPECT_EQ(screen->countText(), QStringLiteral("0 projects"));
+}
+
+TEST_F(ProjectListTest, ALoadThatFailsSaysWhyInsteadOfNoProjects) {
+    addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
+               QStringLiteral("2024-05-01T09:00:00.000"));
+    ProjectListScreen* screen = open();
+    TableMovedAside projects(db(), QStringLiteral("projects"));
+    screen->reload();
+    EXPECT_TRUE(shownLoadError(screen).contains(QStringLiteral("no such table"))) << "no error shown";
+    EXPECT_TRUE(shownNames().isEmpty());
+    EXPECT_EQ(m_window->findChild<QWidget*>(QStringLiteral("projects-empty")), nullptr);
+
+    projects.restore();
+    pressRetry(screen);
+    EXPECT_EQ(shownLoadError(screen), QString());
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Mill Lane")});
 }
 
 } // namespace
