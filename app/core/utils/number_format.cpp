@@ -1,16 +1,23 @@
 #include "core/utils/number_format.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <charconv>
 #include <cmath>
 
 namespace vexlow {
 
+QString plainDecimal(double value) {
+    // Fixed notation takes at most 327 characters (the smallest subnormal, negative).
+    std::array<char, 400> buffer;
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(result.ptr - buffer.data()));
+}
+
 QString shortestDecimal(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
-    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+    QString text = plainDecimal(value);
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
     return text;
 }

@@ -4,7 +4,11 @@
 
 namespace vexlow {
 
-// Shortest round-trip decimal text with at least one decimal place: 40 -> "40.0", 37.5 -> "37.5".
+// The fewest digits that read back as `value`, always in plain notation (never "1e+05", which a number
+// field would cut to "1" on the first keystroke): 100000 -> "100000", 37.5 -> "37.5", 1e-7 -> "0.0000001".
+QString plainDecimal(double value);
+
+// plainDecimal() with at least one decimal place: 40 -> "40.0", 37.5 -> "37.5", 100000 -> "100000.0".
 QString shortestDecimal(double value);
 
 // "#,##0.00" with the given number of decimals: 1234.5 -> "1,234.50"; a negative keeps its minus.

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int kDialogWidth = 480;
 
-// Stored numbers as they are, without trailing zeros: 40 -> "40", 37.5 -> "37.5".
-QString storedNumber(double value) {
-    return QString::number(value, 'g', 15);
-}
-
 void addLine(QGridLayout* grid, const QString& label, const QString& value, bool bold = false) {
     const int row = grid->rowCount();
     auto* name = plainLabel(label);
@@ -60,11 +55,11 @@ bool showSavedCalculationSummary(const QuickCalculation& calculation, QWidget* p
     addLine(terms, QStringLiteral("Pay"),
             QStringLiteral("£") + groupedNumber(calculation.payRate) + QStringLiteral(" / ") +
                 calculation.payType);
-    addLine(terms, QStringLiteral("Hours/week"), storedNumber(calculation.hoursPerWeek));
+    addLine(terms, QStringLiteral("Hours/week"), plainDecimal(calculation.hoursPerWeek));
     addLine(terms, QStringLiteral("Holiday"),
-            holidayText(storedNumber(calculation.holidayEntitlement), calculation.holidayCalcMethod));
+            holidayText(plainDecimal(calculation.holidayEntitlement), calculation.holidayCalcMethod));
     addLine(terms, QStringLiteral("Pension"),
-            pensionText(storedNumber(calculation.employerPensionPct), calculation.pensionBasis));
+            pensionText(plainDecimal(calculation.employerPensionPct), calculation.pensionBasis));
     content->addLayout(terms);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);

@@ -1,6 +1,7 @@
 #include "features/employees/historical_record_dialog.h"
 
 #include "core/models/stored_codes.h"
+#include "core/utils/number_format.h"
 
 #include "shared/controls/busy_button.h"
 #include "shared/controls/form_row.h"
@@ -34,10 +35,6 @@ std::optional<double> parsed(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-QString numberText(double value) {
-    return QString::number(value, 'g', 12);
 }
 
 VxTextField* numericField(const char* name, const QString& text) {
@@ -177,11 +174,11 @@ void HistoricalRecordDialog::fillFrom(const std::optional<EmploymentRecord>& bas
     m_payRate->setText(QStringLiteral("0.00"));
     m_payType->setSelectedValue(base ? base->payType : QString(codes::kPayHourly));
     m_payPeriod->setSelectedValue(base ? base->payPeriod : QString(codes::kPeriodMonthly));
-    m_hours->setText(numberText(base ? base->contractedHoursPerWeek : kDefaultHours));
-    m_workingDays->setText(numberText(base ? base->workingDaysPerWeek : kDefaultWorkingDays));
-    m_overtimeHours->setText(numberText(base ? base->regularOvertimeHoursPerWeek : 0));
+    m_hours->setText(plainDecimal(base ? base->contractedHoursPerWeek : kDefaultHours));
+    m_workingDays->setText(plainDecimal(base ? base->workingDaysPerWeek : kDefaultWorkingDays));
+    m_overtimeHours->setText(plainDecimal(base ? base->regularOvertimeHoursPerWeek : 0));
     m_overtimeMultiplier->setText(
-        numberText(base ? base->overtimeRateMultiplier.value_or(kDefaultMultiplier) : kDefaultMultiplier));
+        plainDecimal(base ? base->overtimeRateMultiplier.value_or(kDefaultMultiplier) : kDefaultMultiplier));
     m_payPeriodRow->setVisible(m_payType->selectedValue().toString() == kSalary);
     if (base)
         m_jobTitle->setText(base->jobTitle);

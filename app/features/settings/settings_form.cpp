@@ -18,14 +18,6 @@ bool editsAsCurrency(NumberFormat format) {
     return format == NumberFormat::WholePounds || format == NumberFormat::Pounds;
 }
 
-// What a field starts with: the shortest text of the value, without a bare ".0".
-QString editableText(double value) {
-    QString text = shortestDecimal(value);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
-}
-
 } // namespace
 
 double parsedOr(const QString& text, double fallback) {
@@ -59,7 +51,7 @@ QString displayText(NumberFormat format, double value) {
 }
 
 VxTextField* numberEditor(const NumberField& field, const CompanyDefaults& version) {
-    const QString text = editableText(version.*field.member);
+    const QString text = plainDecimal(version.*field.member);
     VxTextField* editor = nullptr;
     if (editsAsCurrency(field.format)) {
         // Stored amounts may carry more decimals than can be typed; an untouched field saves them as they

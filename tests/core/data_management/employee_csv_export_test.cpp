@@ -46,6 +46,8 @@ TEST(EmployeeCsvTextTest, QuotesOnlyWhatNeedsItAndWritesNumbersInShortestForm) {
         {-12.5, "-12.5"},
         {40.0, "40.0"},
         {37.5, "37.5"},
+        {100000.0, "100000.0"}, // a salary, never "1e+05"
+        {1000000.0, "1000000.0"},
         {0.1 + 0.2, "0.30000000000000004"},
         {QVariant::fromValue<qint64>(7), "7"},
         {QVariant(), ""},

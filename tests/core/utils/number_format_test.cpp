@@ -1,17 +1,45 @@
 #include "core/utils/number_format.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vexlow {
 namespace {
 
-TEST(NumberFormatTest, ShortestDecimalKeepsOneDecimalPlace) {
+TEST(NumberFormatTest, ShortestDecimalKeepsOneDecimalPlaceInPlainNotation) {
     const std::pair<double, const char*> cases[] = {
-        {40, "40.0"}, {37.5, "37.5"},   {0, "0.0"},      {-2, "-2.0"},
-        {0.1, "0.1"}, {12.07, "12.07"}, {1e21, "1e+21"},
+        {40, "40.0"},
+        {37.5, "37.5"},
+        {0, "0.0"},
+        {-2, "-2.0"},
+        {0.1, "0.1"},
+        {12.07, "12.07"},
+        {100000, "100000.0"},
+        {200000, "200000.0"},
+        {1000000, "1000000.0"},
+        {1234567.891, "1234567.891"},
+        {-250000, "-250000.0"},
+        {1e-7, "0.0000001"},
+        {1e21, "1000000000000000000000.0"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(shortestDecimal(value), QString::fromLatin1(text)) << value;
+        EXPECT_EQ(shortestDecimal(value).toDouble(), value) << value;
+    }
+}
+
+TEST(NumberFormatTest, PlainDecimalAddsNoDecimalPlace) {
+    const std::pair<double, const char*> cases[] = {
+        {40, "40"}, {37.5, "37.5"}, {100000, "100000"}, {0.00005, "0.00005"}, {1e15, "1000000000000000"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(shortestDecimal(value), QString::fromLatin1(text)) << value;
+        EXPECT_EQ(plainDecimal(value), QString::fromLatin1(text)) << value;
+}
+
+TEST(NumberFormatTest, ExtremeValuesFitInPlainNotation) {
+    for (const double value :
+         {std::numeric_limits<double>::max(), -std::numeric_limits<double>::denorm_min()})
+        EXPECT_EQ(plainDecimal(value).toDouble(), value) << value;
 }
 
 TEST(NumberFormatTest, MoneyIsGroupedWithTwoDecimalsAndPoundSign) {

@@ -136,6 +136,34 @@ TEST_F(SavedCalculationsTabTest, ASavedCalculationLoadsBackWithItsBonusLinesAndT
     EXPECT_EQ(costTotal(), total);
 }
 
+// Reloaded amounts are plain digits: in exponent form ("1e+05") the first keystroke cut them to "1".
+TEST_F(SavedCalculationsTabTest, SixFigureAmountsReloadAndKeepTheirValueWhenTypedInto) {
+    QuickCalculation calculation;
+    calculation.label = QStringLiteral("Director");
+    calculation.payType = codes::kPaySalary;
+    calculation.payRate = 100000;
+    calculation.payPeriod = codes::kPeriodAnnual;
+    calculation.bonusLines = QStringLiteral(R"([{"type":"fixed","frequency":"annual","amount":200000}])");
+    calculation.createdAt = QDateTime::currentDateTime();
+    calculator_queries::insertCalculation(db(), calculation);
+    openScreen();
+    choose(QStringLiteral("results-period"), QStringLiteral("annual"));
+    showTab(CalculatorScreen::SavedPage);
+    loadRow(0);
+
+    EXPECT_EQ(text(QStringLiteral("pay-rate")), QStringLiteral("100000.0"));
+    QTest::keyClicks(find<VxTextField>(QStringLiteral("pay-rate"))->lineEdit(), QStringLiteral("0"));
+    auto* bonus = find<VxTextField>(QStringLiteral("bonus-amount"));
+    EXPECT_EQ(bonus->text(), QStringLiteral("200000.0"));
+    QTest::keyClicks(bonus->lineEdit(), QStringLiteral("0"));
+
+    const QStringList labels = costLabels();
+    const QStringList amounts = costAmounts();
+    ASSERT_TRUE(labels.contains(QStringLiteral("Bonus provision")));
+    EXPECT_EQ(amounts.at(labels.indexOf(QStringLiteral("Base pay"))), QStringLiteral("£100,000.00"));
+    EXPECT_EQ(amounts.at(labels.indexOf(QStringLiteral("Bonus provision"))), QStringLiteral("£200,000.00"));
+}
+
 TEST_F(SavedCalculationsTabTest, BonusLinesThatAreNotJsonLoadEveryOtherInput) {
     addCompany(QStringLiteral("Alpha Ltd"));
     QuickCalculation calculation;

@@ -163,6 +163,28 @@ TEST_F(AddEmployeeSaveTest, AnUntouchedStoredPayRateIsSavedUnchangedWithoutANewR
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE action = 'rate_change'")), 0);
 }
 
+// Six-figure amounts load in plain digits: in exponent form ("1e+05") the first keystroke cut them to "1".
+TEST_F(AddEmployeeSaveTest, SixFigureStoredAmountsKeepTheirValueWhenTypedInto) {
+    const qint64 companyId = addCompany(QStringLiteral("Acme Builders"));
+    const qint64 employeeId = addEmployee(companyId);
+    db().execute(QStringLiteral("UPDATE employment_records SET pay_type = 'salary', pay_period = 'annual', "
+                                "pay_rate = 100000, training = 200000, recruitment_cost = 1000000"));
+    open(employeeId);
+    click("wizard-step-1");
+    EXPECT_EQ(field("pay_rate")->text(), QStringLiteral("100000.0"));
+    type("pay_rate", QStringLiteral("0"));
+    type("recruitment_cost", QStringLiteral("0"));
+    click("wizard-step-2");
+    type("training", QStringLiteral("0"));
+    click("wizard-save");
+
+    const Row record = onlyRow(QStringLiteral("SELECT * FROM employment_records WHERE is_current = 1"));
+    EXPECT_EQ(record.value(QStringLiteral("pay_rate")).toDouble(), 100000);
+    EXPECT_EQ(record.value(QStringLiteral("training")).toDouble(), 200000);
+    EXPECT_EQ(record.value(QStringLiteral("recruitment_cost")).toDouble(), 1000000);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE action = 'rate_change'")), 0);
+}
+
 TEST_F(AddEmployeeSaveTest, AFailedSaveRollsBackAndKeepsEverythingTyped) {
     addCompany(QStringLiteral("Acme Builders"));
     db().executeScript(QStringLiteral("CREATE TRIGGER refuse_record BEFORE INSERT ON employment_records "

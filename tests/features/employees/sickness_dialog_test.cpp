@@ -160,6 +160,21 @@ TEST_F(SicknessDialogTest, EarningsFieldTakesOnlyAnAmount) {
     EXPECT_EQ(text("sickness-estimate"), QStringLiteral("Estimated SSP: £80.00")) << "80 % of £100 a week";
 }
 
+// Stored earnings load in plain digits: in exponent form ("1e+05") the first keystroke cut them to "1".
+TEST_F(SicknessDialogTest, SixFigureStoredEarningsKeepTheirValueWhenTypedInto) {
+    storeStandard(kMonday, kFriday);
+    db().execute(QStringLiteral(
+        "UPDATE employee_sickness SET calculation_basis = 'earnings', average_weekly_earnings = 100000"));
+    open(storedRecords().at(0));
+    QLineEdit* earnings = find<VxTextField>("sickness-earnings")->lineEdit();
+    EXPECT_EQ(earnings->text(), QStringLiteral("100000.0"));
+    QTest::keyClicks(earnings, QStringLiteral("0"));
+    EXPECT_EQ(text("sickness-estimate"), QStringLiteral("Estimated SSP: £123.25"));
+    tick();
+    click("sickness-save");
+    EXPECT_EQ(storedRows().at(0).value(QStringLiteral("average_weekly_earnings")).toDouble(), 100000);
+}
+
 TEST_F(SicknessDialogTest, AnUnchangedEditStaysUnsaveable) {
     storeManualPaid(kMonday, kFriday, 123.25, QStringLiteral("Ref 7"));
     open(storedRecords().at(0));

@@ -123,6 +123,26 @@ TEST_F(AddProjectScreenTest, EditingShowsShortestAmountsAndKeepsTheColumnsTheFor
               1);
 }
 
+// Six-figure amounts load in plain digits: in exponent form ("1e+05") the first keystroke cut them to "1".
+TEST_F(AddProjectScreenTest, SixFigureAmountsKeepTheirValueWhenTypedInto) {
+    const qint64 id = addProject(QStringLiteral("Mill Lane"), QStringLiteral("Harbour Homes"),
+                                 QStringLiteral("active"), QStringLiteral("2024-01-01T09:00:00.000"), 100000);
+    db().execute(QStringLiteral("UPDATE projects SET quoted_value = 1000000, target_labour_cost = 200000, "
+                                "charge_out_rate = 1234567.891 WHERE id = ?"),
+                 {id});
+    AddProjectScreen* form = open(stored(id));
+    EXPECT_EQ(find<VxTextField>("quoted-labour-cost")->text(), QStringLiteral("100000.0"));
+    for (const char* field : {"quoted-labour-cost", "quoted-value", "target-labour-cost"})
+        type(field, QStringLiteral("0"));
+    form->save();
+
+    const Project project = stored(id);
+    EXPECT_EQ(project.quotedLabourCost, 100000);
+    EXPECT_EQ(project.quotedValue, 1000000);
+    EXPECT_EQ(project.targetLabourCost, 200000);
+    EXPECT_EQ(project.chargeOutRate, 1234567.891) << "an untouched amount is saved as stored";
+}
+
 TEST_F(AddProjectScreenTest, WithoutAnActiveCompanyTheFormSaysWhyAndLeavesTheSavingState) {
     AppState noCompany(nullptr);
     show(new QWidget);

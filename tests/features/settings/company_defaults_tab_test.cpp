@@ -5,6 +5,8 @@
 #include "shared/controls/vx_text_field.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace vexlow::test {
 namespace {
@@ -73,6 +75,27 @@ TEST_F(CompanyDefaultsTabTest, SavingStoresANewVersionEffectiveNowAndKeepsTheSta
     EXPECT_EQ(shown(QStringLiteral("overtime-multiplier")), QStringLiteral("2.0x"));
     EXPECT_EQ(shown(QStringLiteral("holiday-method")), QStringLiteral("12.07% of earnings"));
     EXPECT_EQ(shown(QStringLiteral("tools")), QStringLiteral("£1,250.50"));
+}
+
+// Six-figure amounts load in plain digits: in exponent form ("1e+05") the first keystroke cut them to "1".
+TEST_F(CompanyDefaultsTabTest, SixFigureAmountsKeepTheirValueWhenTypedInto) {
+    CompanyDefaults defaults = firstVersion();
+    defaults.companyId = addCompany(QStringLiteral("Acme"), defaults);
+    // A new company starts without overheads; a later version sets them.
+    defaults.defaultTraining = 100000;
+    defaults.defaultRecruitment = 200000;
+    defaults.effectiveDate = QDateTime::currentDateTime().addDays(1);
+    state.updateCompanyDefaults(defaults);
+    showTab();
+    click(QStringLiteral("defaults-edit"));
+    auto* training = find<VxTextField>(QStringLiteral("field-training"));
+    EXPECT_EQ(training->text(), QStringLiteral("100000"));
+    QTest::keyClicks(training->lineEdit(), QStringLiteral(".5"));
+    QTest::keyClicks(find<VxTextField>(QStringLiteral("field-recruitment"))->lineEdit(), QStringLiteral("0"));
+    click(QStringLiteral("defaults-save"));
+
+    EXPECT_EQ(stored("default_training"), 100000.5);
+    EXPECT_EQ(stored("default_recruitment"), 2000000);
 }
 
 TEST_F(CompanyDefaultsTabTest, EmptiedFieldsSaveTheDefaults) {

@@ -19,8 +19,10 @@ protected:
         m_screen.reset();
         SubcontractorFixture::TearDown();
     }
-    AddSubcontractorScreen& open() {
-        m_screen = std::make_unique<AddSubcontractorScreen>(context());
+    AddSubcontractorScreen& open(std::optional<Subcontractor> subcontractor = std::nullopt,
+                                 std::optional<SubcontractorCompanyLink> current = std::nullopt) {
+        m_screen =
+            std::make_unique<AddSubcontractorScreen>(context(), std::move(subcontractor), std::move(current));
         m_screen->resize(960, 620);
         m_screen->show();
         return *m_screen;
@@ -90,6 +92,30 @@ TEST_F(AddSubcontractorScreenTest, ACompanyNeedsItsBusinessNameButAHiddenOneIsSt
     EXPECT_EQ(saved.businessName, QStringLiteral("Hale Tiling Ltd"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM subcontractor_company_links WHERE is_current = 1")),
               1);
+}
+
+// Six-figure amounts load in plain digits: in exponent form ("1e+05") the first keystroke cut them to "1".
+TEST_F(AddSubcontractorScreenTest, SixFigureStoredAmountsKeepTheirValueWhenTypedInto) {
+    Subcontractor stored = soleTrader(QStringLiteral("Tom"), QStringLiteral("Hale"));
+    stored.publicLiabilityAmount = 1000000;
+    stored.professionalIndemnityAmount = 200000;
+    stored = store(stored);
+    const SubcontractorCompanyLink current = link(stored, 100000, QStringLiteral("Surveyor"));
+    open(stored, current);
+    m_screen->goToStep(AddSubcontractorForm::EngagementStep);
+    EXPECT_EQ(find<VxTextField>("rate_amount")->text(), QStringLiteral("100000.0"));
+    QTest::keyClicks(find<VxTextField>("rate_amount")->lineEdit(), QStringLiteral("0"));
+    m_screen->goToStep(AddSubcontractorForm::InsuranceStep);
+    for (const char* field : {"public_liability_amount", "professional_indemnity_amount"})
+        QTest::keyClicks(find<VxTextField>(field)->lineEdit(), QStringLiteral("0"));
+    m_screen->save();
+
+    const Subcontractor saved = reread(*stored.id);
+    EXPECT_EQ(saved.publicLiabilityAmount, 1000000);
+    EXPECT_EQ(saved.professionalIndemnityAmount, 200000);
+    const Rows links = db().query(QStringLiteral("SELECT rate_amount FROM subcontractor_company_links"));
+    ASSERT_EQ(links.size(), 1) << "the rate is unchanged, so no new engagement starts";
+    EXPECT_EQ(links[0].value(QStringLiteral("rate_amount")).toDouble(), 100000);
 }
 
 } // namespace
