@@ -6,6 +6,7 @@
 
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 
 namespace vexlow {
 namespace {
@@ -54,11 +55,12 @@ QString exportQuery() {
         .arg(sources.join(QStringLiteral(", ")));
 }
 
-// A spreadsheet runs a cell that starts with "=" or "@" as a formula, so a name like "=HYPERLINK(...)"
-// could fetch or run something when the file is opened; the apostrophe makes it plain text. "+" and "-"
-// start phone numbers and negative amounts and are left alone.
+// A spreadsheet runs a text cell that starts with "=", "+", "-" or "@" as a formula (some skip a leading
+// tab or carriage return first), so a name like "=HYPERLINK(...)" could fetch or run something when the
+// file is opened; the apostrophe keeps the cell plain text. Amounts are written as numbers and never get one.
 QString inertText(const QString& text) {
-    if (text.startsWith(QLatin1Char('=')) || text.startsWith(QLatin1Char('@')))
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && kFormulaStarts.contains(text.front()))
         return QLatin1Char('\'') + text;
     return text;
 }
@@ -79,10 +81,11 @@ QString fieldText(const QVariant& value) {
     }
 }
 
-// Only a comma, a double quote or a line feed calls for quotes; a lone carriage return does not.
+// A comma, a double quote or a line break (a carriage return too, which readers take for one) calls for
+// quotes.
 QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
+    static const QString kNeedQuotes = QStringLiteral(",\"\n\r");
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return kNeedQuotes.contains(c); }))
         return text;
     QString escaped = text;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));

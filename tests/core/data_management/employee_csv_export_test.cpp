@@ -27,7 +27,7 @@ QByteArray lineWithFirstName(const QVariant& value) {
     return text.mid(text.indexOf("\r\n") + 2);
 }
 
-TEST(EmployeeCsvTextTest, QuotesOnlyWhatNeedsItAndWritesNumbersInShortestForm) {
+TEST(EmployeeCsvTextTest, QuotesOnlyWhatNeedsItDisarmsFormulasAndWritesNumbersInShortestForm) {
     const struct {
         QVariant value;
         QByteArray field;
@@ -35,14 +35,19 @@ TEST(EmployeeCsvTextTest, QuotesOnlyWhatNeedsItAndWritesNumbersInShortestForm) {
         {QStringLiteral("Smith, Jones"), "\"Smith, Jones\""},
         {QStringLiteral("Jim \"Jimbo\" Hall"), "\"Jim \"\"Jimbo\"\" Hall\""},
         {QStringLiteral("line\nbreak"), "\"line\nbreak\""},
-        {QStringLiteral("carriage\rreturn"), "carriage\rreturn"},
+        {QStringLiteral("carriage\rreturn"), "\"carriage\rreturn\""},
         {QStringLiteral("Zoë Ørsted"), "Zo\xc3\xab \xc3\x98rsted"},
-        // Cells a spreadsheet would run as formulas are written as text; signs stay as they are.
+        // Text cells a spreadsheet would run as formulas are written as text; numbers keep their sign.
         {QStringLiteral("=HYPERLINK(\"http://x\",\"Pay\")"), "\"'=HYPERLINK(\"\"http://x\"\",\"\"Pay\"\")\""},
         {QStringLiteral("@SUM(A1)"), "'@SUM(A1)"},
-        {QStringLiteral("+44 7700 900001"), "+44 7700 900001"},
-        {QStringLiteral("-5"), "-5"},
+        {QStringLiteral("+44 7700 900001"), "'+44 7700 900001"},
+        {QStringLiteral("-5+cmd|' /C calc'!A0"), "'-5+cmd|' /C calc'!A0"},
+        {QStringLiteral("\t=1+1"), "'\t=1+1"},
+        {QStringLiteral("\r=1+1"), "\"'\r=1+1\""},
+        {QByteArray("=1+1"), "'=1+1"},
         {QStringLiteral("a=b"), "a=b"},
+        {QStringLiteral("O'Neil-Smith"), "O'Neil-Smith"},
+        {QString(), ""},
         {-12.5, "-12.5"},
         {40.0, "40.0"},
         {37.5, "37.5"},
