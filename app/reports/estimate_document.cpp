@@ -1,4 +1,5 @@
 #include "core/utils/date_time.h"
+#include "reports/pdf_elements.h"
 #include "reports/pdf_fonts.h"
 #include "reports/pdf_style.h"
 #include "reports/pdf_table.h"
@@ -82,6 +83,10 @@ QByteArray estimate(const CalculatorEstimate& estimate) {
                          {QPageLayout::Portrait, pdf_style::kNarrowMargin, PdfPageSetup::Header::None});
     textLine(document, companyName, pdfFont(10), pdf_style::greyText(), kLineGap);
     textLine(document, title, pdfFont(18, true), Qt::black, kLineGap);
+    if (!estimate.label.isEmpty())
+        pdf_elements::paragraph(document, estimate.label, 12, true);
+    if (!estimate.description.isEmpty())
+        pdf_elements::paragraph(document, estimate.description, 10, false, pdf_style::greyText());
     textLine(document, QStringLiteral("Generated ") + formatDisplayDateTime(estimate.generatedAt), pdfFont(9),
              pdf_style::greyText(), kAfterBlock);
     inputSummary(document, estimate.inputSummary);

@@ -77,10 +77,13 @@ TEST(EstimateDocumentTest, OnePageHeadedByItselfWithTheInputsAndThePeriodsBreakd
 
 class QuickCalculationReportTest : public SspFixture {
 protected:
-    qint64 saveCalculation(std::optional<qint64> companyId, double rate, const QString& payPeriod) {
+    qint64 saveCalculation(std::optional<qint64> companyId, double rate, const QString& payPeriod,
+                           const QString& label = QStringLiteral("Site Manager"),
+                           const QString& description = {}) {
         QuickCalculation row;
         row.companyId = companyId;
-        row.label = QStringLiteral("Site Manager");
+        row.label = label;
+        row.description = description;
         row.payRate = rate;
         row.payPeriod = payPeriod;
         row.createdAt = kNow;
@@ -116,6 +119,19 @@ TEST_F(QuickCalculationReportTest, PrintsASavedCalculationOfTheCompanyOrOfNone) 
     };
     for (const auto& c : none)
         EXPECT_FALSE(prepare(c.calculationId).has_value()) << c.situation;
+}
+
+TEST_F(QuickCalculationReportTest, EachPrintedCalculationIsHeadedByItsLabelAndDescription) {
+    const qint64 day =
+        saveCalculation(m_companyId, 12, QStringLiteral("weekly"), QStringLiteral("Site Manager"),
+                        QStringLiteral("Day shift at the Leeds depot"));
+    const qint64 night =
+        saveCalculation(m_companyId, 12, QStringLiteral("weekly"), QStringLiteral("Site Manager (nights)"),
+                        QStringLiteral("Night shift"));
+    expectInOrder(pdfText((*prepare(day))()), {"Quick Calculator - Cost Estimate", "Site Manager",
+                                               "Day shift at the Leeds depot", "Generated", "INPUT SUMMARY"});
+    expectInOrder(pdfText((*prepare(night))()), {"Quick Calculator - Cost Estimate", "Site Manager (nights)",
+                                                 "Night shift", "Generated", "INPUT SUMMARY"});
 }
 
 } // namespace

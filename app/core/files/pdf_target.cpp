@@ -1,6 +1,7 @@
 #include "core/files/pdf_target.h"
 
 #include "core/errors.h"
+#include "core/files/private_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +65,8 @@ void write(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(folder))
         throw StateError(QStringLiteral("Could not create the folder ") + folder);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !private_files::makeOwnerOnly(file) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         throw StateError(file.errorString());
 }
 

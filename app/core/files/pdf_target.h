@@ -32,7 +32,8 @@ QString fallbackFolder();
 QString resolve(const DialogAnswer& answer, const QString& suggestedName);
 
 // Creates the file's folder with any missing parents and writes `bytes` in one piece (temporary file,
-// then rename), so a failure never leaves a half file. Throws StateError with the reason on failure.
+// then rename), so a failure never leaves a half file; like every file holding personal data, the PDF is
+// readable by its owner only. Throws StateError with the reason on failure.
 void write(const QString& path, const QByteArray& bytes);
 
 } // namespace vexlow::pdf_target

@@ -24,6 +24,10 @@ struct CalculatorEstimate {
     };
 
     std::optional<QString> companyName; // trading name, else name; none without an active company
+    // A saved calculation's own label and description, so that two printed ones can be told apart; empty
+    // for the calculator's unsaved figures.
+    QString label;
+    QString description;
     QList<InputLine> inputSummary;
     QString period; // "weekly", "fortnightly", "monthly" or "annual"
     LabourCostBreakdown annual;

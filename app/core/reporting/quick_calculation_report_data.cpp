@@ -37,6 +37,8 @@ std::optional<CalculatorEstimate> quickCalculation(SqliteConnection& connection,
 
     CalculatorEstimate estimate;
     estimate.companyName = companyName;
+    estimate.label = saved.label;
+    estimate.description = saved.description;
     estimate.inputSummary = form.inputSummary();
     estimate.period = estimatePeriod(saved.payPeriod);
     estimate.annual = *result.annual;

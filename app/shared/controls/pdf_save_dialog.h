@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace vexlow {
@@ -14,8 +15,13 @@ namespace vexlow {
 using PdfSaveChooser = std::function<pdf_target::DialogAnswer(QWidget* parent, const QString& title,
                                                               const QString& suggestedName)>;
 
-// The platform's save-file dialog, starting in the user's documents folder and offering PDF files only.
-// Unavailable when there is no screen to show it on.
+// Sets `dialog` up to save a PDF: titled `title`, in the user's documents folder with `suggestedName` filled
+// in, offering PDF files only. A name typed without an extension gets ".pdf" inside the dialog, so its own
+// question about replacing an existing file is asked about the file that will be written.
+void preparePdfSaveDialog(QFileDialog& dialog, const QString& title, const QString& suggestedName);
+
+// The platform's save-file dialog, set up by preparePdfSaveDialog(). Unavailable when there is no screen
+// to show it on.
 pdf_target::DialogAnswer choosePdfWithDialog(QWidget* parent, const QString& title,
                                              const QString& suggestedName);
 

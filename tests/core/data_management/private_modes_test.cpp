@@ -5,6 +5,7 @@
 #include "core/data_management/database_restore.h"
 #include "core/data_management/employee_csv_export.h"
 #include "core/database/database_helper.h"
+#include "core/files/pdf_target.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,9 +50,11 @@ TEST_F(PrivateModesTest, EveryFileHoldingPersonalDataIsReadableByItsOwnerOnly) {
     EmployeeCsvExport::exportTo(connection, 1, csv);
     const QString bundle = outside.filePath(QStringLiteral("alder.vxbundle"));
     BundleService::exportCompanies(connection, {1}, bundle, QStringLiteral("password1"));
+    const QString report = outside.filePath(QStringLiteral("team_cost.pdf"));
+    pdf_target::write(report, "%PDF-1.4");
     const QString safetyCopy = DatabaseRestore::restoreFrom(backup);
 
-    for (const QString& path : {backup, csv, bundle, safetyCopy, databasePath()}) {
+    for (const QString& path : {backup, csv, bundle, report, safetyCopy, databasePath()}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(modeOf(path), 0600u);
     }
