@@ -56,13 +56,13 @@ void drawEmployees(PdfDocument& document, const ProjectLabourReportData& data) {
     for (const ProjectEmployeeLabour& employee : data.employees) {
         hours += employee.actualHours;
         table.addRow(QStringList{employee.name(), orMissing(employee.roleOnProject),
-                                 shortestDecimal(employee.actualHours),
+                                 shortestDecimal(roundedTo(employee.actualHours, 2)),
                                  money(employee.payRate) + QStringLiteral(" / ") + employee.payType,
                                  money(employee.cost()), money(employee.trueCost())});
     }
     table.addRow(QList<PdfCell>{{QStringLiteral("TOTAL"), true},
                                 {},
-                                {shortestDecimal(hours), true},
+                                {shortestDecimal(roundedTo(hours, 2)), true},
                                 {},
                                 {money(data.employeeTotal), true},
                                 {money(data.employeeTrueTotal), true}},

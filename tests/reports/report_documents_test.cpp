@@ -509,5 +509,21 @@ TEST(ReportDocumentsTest, ProjectReportSaysWhenASectionIsEmptyAndWhenUnderQuote)
     EXPECT_FALSE(text.contains(QStringLiteral("Report period")));
 }
 
+TEST(ReportDocumentsTest, ProjectReportShowsHoursToAtMostTwoDecimals) {
+    ProjectLabourReportData data;
+    data.project.projectName = QStringLiteral("Mill Lane");
+    for (const auto& [name, hours] : {std::pair{"Ann", 22.0 / 3}, std::pair{"Bob", 10.0 / 3}}) {
+        ProjectEmployeeLabour employee;
+        employee.firstName = QString::fromLatin1(name);
+        employee.lastName = QStringLiteral("Stone");
+        employee.actualHours = hours;
+        data.employees.append(employee);
+    }
+    const QString text = pdfText(
+        report_documents::projectLabour(letterhead(QStringLiteral("Project Labour Cost Report")), data));
+    expectInOrder(text, {"Ann Stone", "7.33", "Bob Stone", "3.33", "TOTAL", "10.67"});
+    EXPECT_FALSE(text.contains(QStringLiteral("7.333"))) << text.toStdString();
+}
+
 } // namespace
 } // namespace vexlow::test

@@ -22,6 +22,11 @@ QString shortestDecimal(double value) {
     return text;
 }
 
+double roundedTo(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale + 0.0;
+}
+
 QString groupedNumber(double value, int decimals) {
     const QString fixed = QString::number(std::fabs(value), 'f', decimals);
     const qsizetype point = fixed.indexOf(QLatin1Char('.'));

@@ -11,6 +11,10 @@ QString plainDecimal(double value);
 // plainDecimal() with at least one decimal place: 40 -> "40.0", 37.5 -> "37.5", 100000 -> "100000.0".
 QString shortestDecimal(double value);
 
+// `value` rounded to at most `decimals` decimal places, for figures read at a glance (hours worked): with 2,
+// 7.333333333333333 -> 7.33. Half a step rounds away from zero; -0 comes back as 0.
+double roundedTo(double value, int decimals);
+
 // "#,##0.00" with the given number of decimals: 1234.5 -> "1,234.50"; a negative keeps its minus.
 QString groupedNumber(double value, int decimals = 2);
 

@@ -1,6 +1,7 @@
 #include "features/employees/employee_detail_projects_tab.h"
 
 #include "core/utils/date_time.h"
+#include "core/utils/number_format.h"
 #include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/read_only_table.h"
@@ -27,7 +28,7 @@ QString cellText(const ProjectAssignment& assignment, int column) {
     case ProjectsTableModel::To:
         return dateOr(assignment.assignedTo, QStringLiteral("Present"));
     case ProjectsTableModel::Hours:
-        return QString::number(assignment.actualHours);
+        return plainDecimal(roundedTo(assignment.actualHours, 2));
     default:
         return {};
     }

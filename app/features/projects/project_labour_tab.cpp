@@ -156,7 +156,7 @@ QWidget* ProjectLabourTab::employeeSection() {
     QList<QStringList> rows;
     for (const ProjectEmployeeLabour& employee : m_labour.employees)
         rows.append({employee.name(), orDash(employee.roleOnProject),
-                     shortestDecimal(employee.actualHours) + QStringLiteral("h"),
+                     shortestDecimal(roundedTo(employee.actualHours, 2)) + QStringLiteral("h"),
                      formatMoney(employee.cost()), formatMoney(employee.trueCost())});
     layout->addWidget(labourTable("employee-labour",
                                   {QStringLiteral("Name"), QStringLiteral("Role"), QStringLiteral("Hours"),

@@ -42,6 +42,14 @@ TEST(NumberFormatTest, ExtremeValuesFitInPlainNotation) {
         EXPECT_EQ(plainDecimal(value).toDouble(), value) << value;
 }
 
+TEST(NumberFormatTest, RoundedToKeepsAtMostTheGivenDecimals) {
+    const std::pair<double, const char*> cases[] = {
+        {22.0 / 3, "7.33"}, {32.0 / 3, "10.67"}, {7.5, "7.5"}, {8, "8.0"}, {0.005, "0.01"}, {-0.001, "0.0"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(shortestDecimal(roundedTo(value, 2)), QString::fromLatin1(text)) << value;
+}
+
 TEST(NumberFormatTest, MoneyIsGroupedWithTwoDecimalsAndPoundSign) {
     const std::pair<double, const char*> cases[] = {
         {0, "£0.00"},           {1234.5, "£1,234.50"},   {1234567.891, "£1,234,567.89"},

@@ -88,5 +88,18 @@ TEST_F(EmployeeDetailListsTest, ProjectAssignmentsShowDashesAndPresentForMissing
                            QStringLiteral("Present"), QStringLiteral("0")}));
 }
 
+TEST_F(EmployeeDetailListsTest, ProjectHoursShowAtMostTwoDecimals) {
+    db().execute(QStringLiteral("INSERT INTO projects (company_id, project_name) VALUES (?, 'Riverside')"),
+                 {m_companyId});
+    db().execute(
+        QStringLiteral("INSERT INTO project_employee_assignments (project_id, employee_id, company_id, "
+                       "assigned_from, actual_hours) VALUES (?, ?, ?, '2024-05-01', ?)"),
+        {db().lastInsertId(), m_employeeId, m_companyId, 22.0 / 3});
+    openScreen();
+    openTab(EmployeeDetailScreen::Projects);
+    EXPECT_EQ(find<QTableView>("projects-table")->model()->index(0, 4).data().toString(),
+              QStringLiteral("7.33"));
+}
+
 } // namespace
 } // namespace vexlow::test

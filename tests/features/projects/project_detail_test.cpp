@@ -79,6 +79,16 @@ TEST_F(ProjectDetailTest, EmployeesCostTheirHourlyEquivalentAndTrueCostBesideIt)
     EXPECT_NE(text("true-variance"), text("variance"));
 }
 
+TEST_F(ProjectDetailTest, HoursShowAtMostTwoDecimals) {
+    const qint64 project = addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
+                                      QStringLiteral("2024-01-01T09:00:00.000"), 1000);
+    assignEmployee(project, addEmployee(QStringLiteral("Ann")), 22.0 / 3);
+    assignEmployee(project, addEmployee(QStringLiteral("Bob")), 7.5);
+    open(project);
+    EXPECT_EQ(cell("employee-labour", 0, 2), QStringLiteral("7.33h"));
+    EXPECT_EQ(cell("employee-labour", 1, 2), QStringLiteral("7.5h"));
+}
+
 TEST_F(ProjectDetailTest, AnAssignedEmployeeStartsAtNoHoursAndTheEditDialogRefusesBadTerms) {
     const qint64 project = addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
                                       QStringLiteral("2024-01-01T09:00:00.000"));
