@@ -19,7 +19,7 @@ constexpr double kFallbackNiRate = 15;
 constexpr double kFallbackPensionPct = 3;
 constexpr double kFallbackPensionLower = 6240;
 constexpr double kFallbackPensionUpper = 50270;
-// An emptied daily rate reads as this, not as the form's initial 24.65.
+// An emptied daily rate reads as this, not as the form's initial rate.
 constexpr double kFallbackSspDailyRate = 23.35;
 constexpr int kSspWorkingDays = 5;
 constexpr double kFallbackTargetMargin = 20;
@@ -79,6 +79,10 @@ QList<BonusEntry> bonusEntriesOf(const std::optional<QString>& json) {
 }
 
 } // namespace
+
+QString sspDailyRateText(double weeklyRate) {
+    return QString::number(weeklyRate / kSspWorkingDays, 'f', 2);
+}
 
 QString holidayText(const QString& entitlement, const QString& method) {
     return entitlement + (method == codes::kHolidayFixedDays ? QStringLiteral(" days") : QStringLiteral("%"));
@@ -187,7 +191,7 @@ void CalculatorForm::applyDefaults(const CompanyDefaults& defaults) {
     pensionBasis = defaults.defaultPensionBasis;
     pensionLowerThreshold = shortestDecimal(defaults.pensionLowerThreshold);
     pensionUpperThreshold = shortestDecimal(defaults.pensionUpperThreshold);
-    sspDailyRate = QString::number(defaults.sspWeeklyRate / kSspWorkingDays, 'f', 2);
+    sspDailyRate = sspDailyRateText(defaults.sspWeeklyRate);
     uniformPpe = shortestDecimal(defaults.defaultUniformPpe);
     training = shortestDecimal(defaults.defaultTraining);
     tools = shortestDecimal(defaults.defaultTools);

@@ -14,6 +14,10 @@
 
 namespace vexlow {
 
+// The SSP daily rate the form starts with: the weekly rate spread over five days, with two decimals
+// (123.25 -> "24.65").
+QString sspDailyRateText(double weeklyRate);
+
 // "28 days" for fixed-days holiday, "28%" otherwise.
 QString holidayText(const QString& entitlement, const QString& method);
 // "3% (qualifying)".
@@ -38,7 +42,7 @@ struct CalculatorForm {
     QString pensionLowerThreshold = QStringLiteral("6240");
     QString pensionUpperThreshold = QStringLiteral("50270");
     QString sickDays = QStringLiteral("0");
-    QString sspDailyRate = QStringLiteral("24.65");
+    QString sspDailyRate = sspDailyRateText(CompanyDefaults{}.sspWeeklyRate);
     QList<BonusEntry> bonuses;
     QString uniformPpe = QStringLiteral("0");
     QString training = QStringLiteral("0");

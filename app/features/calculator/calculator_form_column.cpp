@@ -1,5 +1,6 @@
 #include "features/calculator/calculator_form_column.h"
 
+#include "core/utils/number_format.h"
 #include "shared/controls/annual_pay_field.h"
 #include "shared/controls/bonus_entry_row.h"
 #include "shared/controls/field_group.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kLabelWidth = 150;
 constexpr int kCompanyCaptionLength = 13;
-
-const QString kSspNote =
-    QStringLiteral("2026/27 SSP: lower of £123.25/week or 80% of average weekly earnings. "
-                   "Enter the appropriate daily amount; this is a cost estimate.");
 
 QLabel* note(const QString& text, const char* name, const QString& style) {
     auto* label = plainLabel(text);
@@ -63,6 +60,16 @@ QString CalculatorFormColumn::companyCaption(const std::optional<QString>& compa
     return companyName->size() > kCompanyCaptionLength
                ? companyName->left(kCompanyCaptionLength) + QStringLiteral("...")
                : *companyName;
+}
+
+QString CalculatorFormColumn::sspNote(double weeklyRate) {
+    return QStringLiteral("SSP: lower of ") + formatMoney(weeklyRate) +
+           QStringLiteral("/week or 80% of average weekly earnings. "
+                          "Enter the appropriate daily amount; this is a cost estimate.");
+}
+
+void CalculatorFormColumn::showSspWeeklyRate(double weeklyRate) {
+    m_sspNote->setText(sspNote(weeklyRate));
 }
 
 QWidget* CalculatorFormColumn::toolbar() {
@@ -184,11 +191,13 @@ QWidget* CalculatorFormColumn::formGroups(const std::optional<QString>& companyN
                     &Form::pensionBasis)),
          m_pensionLowerRow, m_pensionUpperRow});
 
+    m_sspNote = note(sspNote(CompanyDefaults{}.sspWeeklyRate), "ssp-note",
+                     QStringLiteral("color: #444444; font-size: 10px;"));
     auto* sickness = new FieldGroup(
         QStringLiteral("Sickness (SSP)"),
         {row(QStringLiteral("Est. sick days/year"), textField("sick-days", &Form::sickDays, false)),
          row(QStringLiteral("SSP daily rate (£)"), textField("ssp-daily-rate", &Form::sspDailyRate, true)),
-         note(kSspNote, "ssp-note", QStringLiteral("color: #444444; font-size: 10px;"))});
+         m_sspNote});
 
     auto* productive = new FieldGroup(
         QStringLiteral("Productive Time"),

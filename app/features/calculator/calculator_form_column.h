@@ -37,8 +37,13 @@ public:
     void setUsesCompanyDefaults(bool uses);
     void setSaveEnabled(bool enabled);
 
+    // The note under the SSP daily rate names the weekly rate in force; until told, the standard one.
+    void showSspWeeklyRate(double weeklyRate);
+
     // "Gaffer Build..." for a long name, "No company selected" without one.
     static QString companyCaption(const std::optional<QString>& companyName);
+    // "SSP: lower of £123.25/week or 80% of average weekly earnings. ..."
+    static QString sspNote(double weeklyRate);
 
 signals:
     // An input changed in a way that changes the cost.
@@ -81,6 +86,7 @@ private:
     QWidget* m_entitlementRow = nullptr;
     QWidget* m_pensionLowerRow = nullptr;
     QWidget* m_pensionUpperRow = nullptr;
+    QLabel* m_sspNote = nullptr;
     QVBoxLayout* m_bonusRows = nullptr;
 };
 

@@ -60,24 +60,29 @@ void CalculatorTab::recalculate() {
     m_form->setSaveEnabled(result.annual.has_value());
 }
 
-void CalculatorTab::loadCompanyDefaults() {
+std::optional<CompanyDefaults> CalculatorTab::companyDefaults() const {
     const std::optional<qint64> companyId = activeCompanyId();
     if (!companyId)
-        return;
-    std::optional<CompanyDefaults> defaults;
+        return std::nullopt;
     try {
-        defaults = m_context.state.getCompanyDefaults(*companyId);
+        return m_context.state.getCompanyDefaults(*companyId);
     } catch (const std::exception& error) {
         // The form keeps what it shows; the defaults are a convenience.
         qWarning() << "Company defaults not loaded:" << errorMessage(error);
     }
+    return std::nullopt;
+}
+
+void CalculatorTab::loadCompanyDefaults() {
+    const std::optional<CompanyDefaults> defaults = companyDefaults();
     if (!defaults)
         return;
+    m_form->showSspWeeklyRate(defaults->sspWeeklyRate);
     CalculatorForm filled = form();
     filled.applyDefaults(*defaults);
     try {
         filled.applyProductiveTime(
-            companyProductiveTime(m_context.database(), *companyId, QDate::currentDate()));
+            companyProductiveTime(m_context.database(), defaults->companyId, QDate::currentDate()));
     } catch (const std::exception& error) {
         qWarning() << "Productive time not loaded:" << errorMessage(error);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/company_defaults.h"
 #include "core/models/quick_calculation.h"
 #include "core/reporting/calculator_estimate.h"
 #include "shared/app_context.h"
@@ -31,6 +32,8 @@ public:
 
 private:
     void recalculate();
+    // The version of the active company's defaults in force; none without a company or on failure.
+    std::optional<CompanyDefaults> companyDefaults() const;
     void loadCompanyDefaults();
     void reset();
     void save();

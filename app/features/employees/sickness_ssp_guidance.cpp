@@ -1,5 +1,7 @@
 #include "features/employees/sickness_ssp_guidance.h"
 
+#include "core/models/company_defaults.h"
+#include "core/utils/number_format.h"
 #include "platform/platform_services.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/notice_bar.h"
@@ -14,17 +16,8 @@
 namespace vexlow {
 namespace {
 
-QLabel* rulesText() {
-    auto* text = plainLabel(QStringLiteral(
-        "From 6 April 2026: the lower of £123.25/week or 80% of average weekly earnings. Payable from the "
-        "first "
-        "full qualifying working day; no minimum earnings threshold. Average earnings normally use the "
-        "relevant "
-        "8-week pay period. Maximum 28 weeks across linked absences (8 weeks or less apart); linked periods "
-        "over "
-        "3 years can end entitlement. Fit notes can be required after more than 7 consecutive calendar days. "
-        "Check eligibility, linked periods and any remaining entitlement with payroll. For changing work "
-        "patterns, older dates or transitional cases, record the payroll-confirmed amount."));
+QLabel* rulesLabel() {
+    auto* text = plainLabel(SspGuidance::rulesText(CompanyDefaults{}.sspWeeklyRate));
     text->setObjectName(QStringLiteral("ssp-guidance-text"));
     text->setWordWrap(true);
     AppTheme::setTextStyle(text, AppTheme::TextStyle::BodySmall);
@@ -33,7 +26,23 @@ QLabel* rulesText() {
 
 } // namespace
 
-SspGuidance::SspGuidance(PlatformServices& platform, QWidget* parent) : QWidget(parent) {
+QString SspGuidance::rulesText(double weeklyRate) {
+    return QStringLiteral("From 6 April 2026: the lower of ") + formatMoney(weeklyRate) +
+           QStringLiteral(
+               "/week or 80% of average weekly earnings. Payable from the first full qualifying working day; "
+               "no minimum earnings threshold. Average earnings normally use the relevant 8-week pay period. "
+               "Maximum 28 weeks across linked absences (8 weeks or less apart); linked periods over 3 years "
+               "can end entitlement. Fit notes can be required after more than 7 consecutive calendar days. "
+               "Check eligibility, linked periods and any remaining entitlement with payroll. For changing "
+               "work patterns, older dates or transitional cases, record the payroll-confirmed amount.");
+}
+
+void SspGuidance::showWeeklyRate(double weeklyRate) {
+    m_rules->setText(rulesText(weeklyRate));
+}
+
+SspGuidance::SspGuidance(PlatformServices& platform, QWidget* parent)
+    : QWidget(parent), m_rules(rulesLabel()) {
     auto* link = new QPushButton(QStringLiteral("GOV.UK SSP guidance"));
     link->setObjectName(QStringLiteral("ssp-guidance-link"));
     AppTheme::setButtonKind(link, AppTheme::ButtonKind::Text);
@@ -51,7 +60,7 @@ SspGuidance::SspGuidance(PlatformServices& platform, QWidget* parent) : QWidget(
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new FieldGroup(QStringLiteral("UK SSP rules — 2026/27"), {rulesText(), linkRow}));
+    layout->addWidget(new FieldGroup(QStringLiteral("UK SSP rules — 2026/27"), {m_rules, linkRow}));
 }
 
 } // namespace vexlow

@@ -138,7 +138,8 @@ QWidget* SicknessTab::buildListPage() {
     layout->setSpacing(8);
     layout->addWidget(toolbar);
     layout->addWidget(summary);
-    layout->addWidget(new SspGuidance(m_context.platform));
+    m_guidance = new SspGuidance(m_context.platform);
+    layout->addWidget(m_guidance);
     layout->addWidget(m_noRecords, 1);
     layout->addWidget(m_list, 1);
     return page;
@@ -158,6 +159,8 @@ void SicknessTab::reload() {
         showState();
         try {
             m_model->setRecords(SicknessService::list(m_context.database(), m_employeeId, *m_companyId));
+            m_guidance->showWeeklyRate(
+                m_context.state.getCompanyDefaults(*m_companyId).value_or(CompanyDefaults{}).sspWeeklyRate);
             m_loaded = true;
             m_error.clear();
         } catch (const std::exception& error) {

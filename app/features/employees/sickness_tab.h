@@ -14,6 +14,7 @@ class QStackedWidget;
 namespace vexlow {
 
 class SicknessListModel;
+class SspGuidance;
 
 // The employee's sickness absences at the active company with their totals and the SSP guidance;
 // adds, edits and deletes records. Follows the active company of the application state.
@@ -50,6 +51,7 @@ private:
     QStackedWidget* m_pages;
     QPushButton* m_retry = nullptr;
     QLabel* m_totals = nullptr;
+    SspGuidance* m_guidance = nullptr;
     QWidget* m_noRecords = nullptr;
     QListView* m_list = nullptr;
 };

@@ -163,6 +163,24 @@ TEST_F(CalculatorTabTest, WithoutACompanyTheFormKeepsItsInitialValues) {
               QStringLiteral("No company selected"));
     EXPECT_EQ(text(QStringLiteral("hours-per-week")), QStringLiteral("40"));
     EXPECT_EQ(text(QStringLiteral("ssp-daily-rate")), QStringLiteral("24.65"));
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("ssp-note"))
+                    ->text()
+                    .startsWith(QStringLiteral("SSP: lower of £123.25/week")));
+}
+
+// A company whose statutory rates moved on sees its own SSP rate, in the note as in the daily rate.
+TEST_F(CalculatorTabTest, TheSspNoteAndDailyRateFollowTheCompanysRatesInForce) {
+    CompanyDefaults defaults;
+    const qint64 company = addCompany(QStringLiteral("Gaffer Building Services"), defaults);
+    defaults.companyId = company;
+    defaults.sspWeeklyRate = 130;
+    defaults.effectiveDate = QDateTime::currentDateTime().addDays(1);
+    state.updateCompanyDefaults(defaults);
+    openScreen();
+    EXPECT_EQ(text(QStringLiteral("ssp-daily-rate")), QStringLiteral("26.00"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("ssp-note"))->text(),
+              QStringLiteral("SSP: lower of £130.00/week or 80% of average weekly earnings. Enter the "
+                             "appropriate daily amount; this is a cost estimate."));
 }
 
 TEST_F(CalculatorTabTest, BonusLinesCountOnceTheyHaveAnAmountAndResetRemovesThem) {

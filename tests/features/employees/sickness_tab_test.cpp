@@ -206,5 +206,23 @@ TEST_F(SicknessTabTest, GuidanceLinkOpensTheGovernmentPage) {
     EXPECT_EQ(platform.requests, QStringList{QStringLiteral("https://www.gov.uk/employers-sick-pay")});
 }
 
+TEST_F(SicknessTabTest, GuidanceNamesTheSspRateInForceAtTheActiveCompany) {
+    CompanyDefaults raised = *state.getCompanyDefaults(companyId);
+    raised.sspWeeklyRate = 130;
+    raised.effectiveDate = QDateTime::currentDateTime().addDays(1);
+    state.updateCompanyDefaults(raised);
+    open();
+    const auto* rules = tab->findChild<QLabel*>(QStringLiteral("ssp-guidance-text"));
+    EXPECT_TRUE(
+        rules->text().startsWith(QStringLiteral("From 6 April 2026: the lower of £130.00/week or 80%")))
+        << rules->text().toStdString();
+
+    Company other;
+    other.name = QStringLiteral("Another Ltd");
+    state.addCompany(other, CompanyDefaults{});
+    EXPECT_TRUE(rules->text().startsWith(QStringLiteral("From 6 April 2026: the lower of £123.25/week")))
+        << rules->text().toStdString();
+}
+
 } // namespace
 } // namespace vexlow
