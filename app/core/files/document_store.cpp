@@ -43,11 +43,12 @@ QString DocumentStore::folderFor(DocumentOwner owner, qint64 ownerId) {
 }
 
 StoredDocument DocumentStore::store(DocumentOwner owner, qint64 ownerId, const QString& sourcePath,
-                                    qint64 epochMs) {
+                                    qint64 epochMs, const ProgressCallback& progress) {
     const QString originalName = QFileInfo(sourcePath).fileName();
     const QString target = file_store::copyInto(
         folderFor(owner, ownerId), sourcePath, epochMs,
-        {QStringLiteral("Could not create the folder "), QStringLiteral("Could not copy the file to %1: ")});
+        {QStringLiteral("Could not create the folder "), QStringLiteral("Could not copy the file to %1: ")},
+        progress);
     return {originalName, documentType(originalName), target, QFileInfo(target).size()};
 }
 

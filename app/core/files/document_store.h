@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/progress.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -28,9 +30,11 @@ public:
     static QString folderFor(DocumentOwner owner, qint64 ownerId);
 
     // Copies `sourcePath` into the owner's folder (made with its parents when missing) as
-    // "<epochMs>_<sanitised file name>". Throws StateError when the folder or the copy cannot be made.
+    // "<epochMs>_<sanitised file name>", reporting the bytes copied. Throws StateError when the folder or
+    // the copy cannot be made. Touches no database, so it may run on a worker.
     static StoredDocument store(DocumentOwner owner, qint64 ownerId, const QString& sourcePath,
-                                qint64 epochMs = QDateTime::currentMSecsSinceEpoch());
+                                qint64 epochMs = QDateTime::currentMSecsSinceEpoch(),
+                                const ProgressCallback& progress = {});
 };
 
 } // namespace vexlow

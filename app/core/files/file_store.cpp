@@ -23,12 +23,14 @@ QString storedFileName(const QString& sourcePath, qint64 timeMs) {
     return QString::number(timeMs) + QLatin1Char('_') + sanitisedFileName(QFileInfo(sourcePath).fileName());
 }
 
-QString copyInto(const QString& folder, const QString& sourcePath, qint64 timeMs, const FailureTexts& texts) {
+QString copyInto(const QString& folder, const QString& sourcePath, qint64 timeMs, const FailureTexts& texts,
+                 const ProgressCallback& progress) {
     if (!private_files::makeFolder(folder))
         throw StateError(texts.folderFailed + folder);
     const QString target = QDir(folder).filePath(storedFileName(sourcePath, timeMs));
     try {
-        private_files::copyFile(sourcePath, target);
+        private_files::copyFile(sourcePath, target, progress,
+                                QStringLiteral("Copying ") + QFileInfo(sourcePath).fileName());
     } catch (const InvalidArgumentError& error) {
         throw StateError(QString(texts.copyFailed).replace(QStringLiteral("%1"), target) + error.message());
     }

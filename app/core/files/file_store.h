@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/progress.h"
+
 #include <QString>
 
 namespace vexlow::file_store {
@@ -19,8 +21,10 @@ QString sanitisedFileName(const QString& name);
 QString storedFileName(const QString& sourcePath, qint64 timeMs);
 
 // Copies `sourcePath` into `folder` (made with its parents when missing, owner-only) under
-// storedFileName(), as a file only its owner can read, and returns the copy's full path. Throws StateError,
-// worded by `texts`, when the folder or the copy fails.
-QString copyInto(const QString& folder, const QString& sourcePath, qint64 timeMs, const FailureTexts& texts);
+// storedFileName(), as a file only its owner can read, and returns the copy's full path; the bytes copied
+// are reported as "Copying <file name>". Throws StateError, worded by `texts`, when the folder or the copy
+// fails.
+QString copyInto(const QString& folder, const QString& sourcePath, qint64 timeMs, const FailureTexts& texts,
+                 const ProgressCallback& progress = {});
 
 } // namespace vexlow::file_store

@@ -33,13 +33,15 @@ bool makeOwnerOnly(QFileDevice& file) {
     return file.setPermissions(kOwnerOnlyFile);
 }
 
-void copyFile(const QString& source, const QString& target) {
+void copyFile(const QString& source, const QString& target, const ProgressCallback& progress,
+              const QString& status) {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
         throw InvalidArgumentError(input.errorString());
     QFile output(target);
     if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnlyFile))
         throw InvalidArgumentError(output.errorString());
+    const qint64 total = input.size();
     QString failure;
     while (failure.isEmpty() && !input.atEnd()) {
         const QByteArray chunk = input.read(kCopyChunk);
@@ -47,6 +49,8 @@ void copyFile(const QString& source, const QString& target) {
             failure = input.errorString();
         else if (output.write(chunk) != chunk.size())
             failure = output.errorString();
+        else
+            reportProgress(progress, status, input.pos(), total);
     }
     if (failure.isEmpty() && !output.flush())
         failure = output.errorString();

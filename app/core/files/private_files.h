@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/progress.h"
+
 #include <QFileDevice>
 #include <QString>
 
@@ -24,7 +26,9 @@ bool createEmptyFile(const QString& path);
 bool makeOwnerOnly(QFileDevice& file);
 
 // Copies `source` to the new file `target` (which must not exist), created owner-only, streaming in
-// chunks; on failure no part of the target is left and the reason is thrown as InvalidArgumentError.
-void copyFile(const QString& source, const QString& target);
+// chunks and reporting the bytes copied after each under `status`; on failure no part of the target is
+// left and the reason is thrown as InvalidArgumentError.
+void copyFile(const QString& source, const QString& target, const ProgressCallback& progress = {},
+              const QString& status = {});
 
 } // namespace vexlow::private_files

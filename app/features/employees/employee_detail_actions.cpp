@@ -81,8 +81,8 @@ void EmployeeDetailActions::addNote(qint64 employeeId, std::optional<qint64> com
         m_reload();
 }
 
-void EmployeeDetailActions::uploadDocument(qint64 employeeId) {
-    m_documents.upload(employeeId);
+void EmployeeDetailActions::uploadDocument(qint64 employeeId, ProgressLine* progress) {
+    m_documents.upload(employeeId, progress);
 }
 
 void EmployeeDetailActions::openDocument(const DocumentRecord& document) {

@@ -27,7 +27,7 @@ public:
     void editHistoricalRecord(const EmployeeDetail& detail, const EmploymentRecord& record);
     void deleteHistoricalRecord(const EmploymentRecord& record);
     void addNote(qint64 employeeId, std::optional<qint64> companyId);
-    void uploadDocument(qint64 employeeId);
+    void uploadDocument(qint64 employeeId, ProgressLine* progress);
     void openDocument(const DocumentRecord& document);
 
 private:

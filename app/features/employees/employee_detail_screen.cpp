@@ -100,25 +100,26 @@ void EmployeeDetailScreen::reload() {
 
 void EmployeeDetailScreen::showDetail() {
     const EmployeeDetail& detail = *m_detail;
-    m_page->showPages(detail.employee.displayName(),
-                      {new PersonalTab(detail.employee, m_context.state),
-                       new EmploymentTab(detail, {[this] { m_actions->addHistoricalRecord(*m_detail); },
-                                                  [this](const EmploymentRecord& record) {
-                                                      m_actions->editHistoricalRecord(*m_detail, record);
-                                                  },
-                                                  [this](const EmploymentRecord& record) {
-                                                      m_actions->deleteHistoricalRecord(record);
-                                                  }}),
-                       new CostSummaryTab(detail, m_costPeriod,
-                                          [this](const QString& period) { chooseCostPeriod(period); }),
-                       new ProjectsTab(detail.assignments),
-                       new NotesTab(detail.notes, {QStringLiteral("No notes yet"), icons::file(), true},
-                                    [this] { m_actions->addNote(m_employeeId, m_detail->companyId); }),
-                       new DocumentsTab(
-                           detail.documents, [this] { m_actions->uploadDocument(m_employeeId); },
-                           [this](const DocumentRecord& document) { m_actions->openDocument(document); }),
-                       nullptr, // the sickness tab keeps itself current
-                       new AuditLogTab(detail.auditEntries)});
+    const UploadAction upload = [this](ProgressLine* progress) {
+        m_actions->uploadDocument(m_employeeId, progress);
+    };
+    m_page->showPages(
+        detail.employee.displayName(),
+        {new PersonalTab(detail.employee, m_context.state),
+         new EmploymentTab(
+             detail,
+             {[this] { m_actions->addHistoricalRecord(*m_detail); },
+              [this](const EmploymentRecord& record) { m_actions->editHistoricalRecord(*m_detail, record); },
+              [this](const EmploymentRecord& record) { m_actions->deleteHistoricalRecord(record); }}),
+         new CostSummaryTab(detail, m_costPeriod,
+                            [this](const QString& period) { chooseCostPeriod(period); }),
+         new ProjectsTab(detail.assignments),
+         new NotesTab(detail.notes, {QStringLiteral("No notes yet"), icons::file(), true},
+                      [this] { m_actions->addNote(m_employeeId, m_detail->companyId); }),
+         new DocumentsTab(detail.documents, upload,
+                          [this](const DocumentRecord& document) { m_actions->openDocument(document); }),
+         nullptr, // the sickness tab keeps itself current
+         new AuditLogTab(detail.auditEntries)});
 }
 
 void EmployeeDetailScreen::chooseCostPeriod(const QString& period) {

@@ -74,7 +74,8 @@ void SubcontractorDetailScreen::reload() {
 void SubcontractorDetailScreen::showDetail() {
     const subcontractor_detail::SubcontractorDetail& detail = *m_detail;
     const SubcontractorNotesDocsTab::Actions notesDocs{
-        [this] { addNote(); }, [this] { m_documents.upload(m_subcontractorId); },
+        [this] { addNote(); },
+        [this](ProgressLine* progress) { m_documents.upload(m_subcontractorId, progress); },
         [this](const DocumentRecord& document) { m_documents.open(document); }};
     m_page->showPages(detail.subcontractor.displayName(),
                       {new SubcontractorBusinessTab(detail.subcontractor, m_context.state),

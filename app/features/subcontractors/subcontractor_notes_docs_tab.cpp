@@ -1,9 +1,9 @@
 #include "features/subcontractors/subcontractor_notes_docs_tab.h"
 
 #include "shared/controls/detail_row.h"
-#include "shared/controls/documents_tab.h"
 #include "shared/controls/notes_tab.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/progress_line.h"
 #include "shared/controls/section_header.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
@@ -36,12 +36,14 @@ SubcontractorNotesDocsTab::SubcontractorNotesDocsTab(const QList<Note>& notes,
     auto* addNote =
         new ToolbarButton(QStringLiteral("Add Note"), std::move(actions.addNote), icons::noteAdd(), true);
     addNote->setObjectName(QStringLiteral("add-note"));
-    auto* upload =
-        new ToolbarButton(QStringLiteral("Upload Document"), std::move(actions.upload), icons::uploadFile());
+    auto* progress = new ProgressLine;
+    auto* upload = new ToolbarButton(
+        QStringLiteral("Upload Document"),
+        [action = std::move(actions.upload), progress] { action(progress); }, icons::uploadFile());
     upload->setObjectName(QStringLiteral("upload-document"));
     QLabel* count = plainLabel(notesAndDocumentsCount(notes.size(), documents.size()));
     count->setObjectName(QStringLiteral("notes-docs-count"));
-    auto* toolbar = new VxToolbar({addNote, upload});
+    auto* toolbar = new VxToolbar({addNote, upload, progress});
     toolbar->addStretch();
     toolbar->addControl(count);
 

@@ -2,6 +2,7 @@
 
 #include "core/files/document_records.h"
 #include "features/subcontractors/subcontractor_detail_queries.h"
+#include "shared/controls/documents_tab.h"
 
 #include <QList>
 #include <QWidget>
@@ -19,7 +20,7 @@ class SubcontractorNotesDocsTab final : public QWidget {
 public:
     struct Actions {
         std::function<void()> addNote;
-        std::function<void()> upload;
+        UploadAction upload;
         std::function<void(const DocumentRecord&)> open;
     };
 

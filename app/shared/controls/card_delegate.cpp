@@ -61,8 +61,8 @@ int wrappedHeight(const QFont& font, const QString& text, int width) {
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
 }
 
-void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list) {
-    auto* toolbar = new VxToolbar({action});
+void layOutListTab(QWidget* tab, const QList<QWidget*>& actions, QWidget* count, QWidget* list) {
+    auto* toolbar = new VxToolbar(actions);
     toolbar->addStretch();
     if (count)
         toolbar->addControl(count);

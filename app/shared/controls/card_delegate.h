@@ -36,9 +36,9 @@ private:
 // rows laid out again whenever the width changes.
 QListView* cardList(QAbstractItemModel* model, CardDelegate* delegate, QListView* view);
 
-// Lays `tab` out as a toolbar with `action` on the left and `count` (when given) on the right, above
+// Lays `tab` out as a toolbar with `actions` on the left and `count` (when given) on the right, above
 // `list`.
-void layOutListTab(QWidget* tab, QWidget* action, QWidget* count, QWidget* list);
+void layOutListTab(QWidget* tab, const QList<QWidget*>& actions, QWidget* count, QWidget* list);
 
 // Height of `text` wrapped to `width` in `font`.
 int wrappedHeight(const QFont& font, const QString& text, int width);

@@ -5,13 +5,17 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace vexlow {
 
+class ProgressLine;
+
 // Uploading and opening the documents of one kind of owner: a chosen file is copied into the owner's
-// folder and recorded with its audit row; failures show in the window's notice bar.
+// folder on a worker, so a large file never freezes the window, and recorded with its audit row once the
+// copy is whole; failures show in the window's notice bar.
 class DocumentActions {
 public:
     // Returns the chosen file, or an empty text when the user cancelled; throws when no picker opens.
@@ -22,7 +26,9 @@ public:
 
     void setFilePicker(FilePicker picker) { m_pickFile = std::move(picker); }
 
-    void upload(qint64 ownerId);
+    // Asks for a file and starts copying it, showing how far the copy has come in `progress` (may be
+    // null). `uploaded` runs once the document is recorded. One upload at a time.
+    void upload(qint64 ownerId, ProgressLine* progress);
     void open(const DocumentRecord& document);
 
 private:
@@ -33,6 +39,8 @@ private:
     DocumentOwner m_owner;
     std::function<void()> m_uploaded;
     FilePicker m_pickFile;
+    // Shared with a copy still running, which may end after this is gone.
+    std::shared_ptr<bool> m_uploading = std::make_shared<bool>(false);
 };
 
 } // namespace vexlow

@@ -5,6 +5,7 @@
 #include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/progress_line.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
 #include "shared/theme/app_theme.h"
@@ -102,11 +103,13 @@ int DocumentDelegate::contentHeight(const QModelIndex& /*index*/, int /*contentW
     return qMax(kFileIconSize, QFontMetrics(nameFont()).height() + QFontMetrics(detailFont()).height());
 }
 
-DocumentsTab::DocumentsTab(const QList<DocumentRecord>& documents, std::function<void()> upload,
+DocumentsTab::DocumentsTab(const QList<DocumentRecord>& documents, UploadAction upload,
                            DocumentDelegate::OpenAction open, QWidget* parent)
     : QWidget(parent) {
-    auto* add =
-        new ToolbarButton(QStringLiteral("Upload Document"), std::move(upload), icons::uploadFile(), true);
+    auto* progress = new ProgressLine;
+    auto* add = new ToolbarButton(
+        QStringLiteral("Upload Document"), [upload = std::move(upload), progress] { upload(progress); },
+        icons::uploadFile(), true);
     add->setObjectName(QStringLiteral("upload-document"));
     auto* count = plainLabel(countText(documents.size(), QStringLiteral("document")));
     count->setObjectName(QStringLiteral("documents-count"));
@@ -114,7 +117,7 @@ DocumentsTab::DocumentsTab(const QList<DocumentRecord>& documents, std::function
         documents.isEmpty()
             ? static_cast<QWidget*>(new EmptyState(QStringLiteral("No documents uploaded"), icons::folder()))
             : documentList(documents, std::move(open), true);
-    layOutListTab(this, add, count, list);
+    layOutListTab(this, {add, progress}, count, list);
 }
 
 } // namespace vexlow

@@ -31,12 +31,18 @@ private:
 QListView* documentList(const QList<DocumentRecord>& documents, DocumentDelegate::OpenAction open,
                         bool showSensitivity);
 
-// A page of documents under a toolbar with the button that uploads one and the count.
+class ProgressLine;
+
+// Starts an upload, showing the copy's progress in the given line.
+using UploadAction = std::function<void(ProgressLine* progress)>;
+
+// A page of documents under a toolbar with the button that uploads one and the count, and the progress
+// of an upload under it.
 class DocumentsTab final : public QWidget {
     Q_OBJECT
 
 public:
-    DocumentsTab(const QList<DocumentRecord>& documents, std::function<void()> upload,
+    DocumentsTab(const QList<DocumentRecord>& documents, UploadAction upload,
                  DocumentDelegate::OpenAction open, QWidget* parent = nullptr);
 };
 

@@ -85,7 +85,7 @@ NotesTab::NotesTab(const QList<Note>& notes, const Look& look, std::function<voi
         count = plainLabel(countText(notes.size(), QStringLiteral("note")));
         count->setObjectName(QStringLiteral("notes-count"));
     }
-    layOutListTab(this, add, count, notesOrEmptyState(notes, look));
+    layOutListTab(this, {add}, count, notesOrEmptyState(notes, look));
 }
 
 bool addNoteFromDialog(QWidget* host, const AppContext& context, NoteOwner owner, qint64 ownerId,

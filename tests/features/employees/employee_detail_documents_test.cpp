@@ -4,8 +4,10 @@
 #include "core/files/document_store.h"
 #include "core/files/file_store.h"
 #include "shared/controls/documents_tab.h"
+#include "shared/controls/progress_line.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -49,6 +51,19 @@ protected:
         m_screen->setFilePicker(std::move(picker));
         click("upload-document");
     }
+    // The copy runs on a worker and its row is written once it is whole.
+    bool waitForDocuments(int rows) {
+        return QTest::qWaitFor([this, rows] {
+            return count(QStringLiteral("SELECT COUNT(*) FROM employee_documents")) == rows;
+        });
+    }
+    QString writeSource(const QString& name, const QByteArray& bytes) {
+        const QString path = m_sources.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
 
     QTemporaryDir m_sources;
 };
@@ -62,6 +77,7 @@ TEST_F(EmployeeDetailDocumentsTest, AnUploadStoresASanitisedCopyUnderTheOriginal
     openScreen();
     openTab(EmployeeDetailScreen::Documents);
     uploadWith([&](QWidget*) { return source; });
+    ASSERT_TRUE(waitForDocuments(1));
 
     const Rows rows = db().query(QStringLiteral("SELECT * FROM employee_documents"));
     ASSERT_EQ(rows.size(), 1);
@@ -82,6 +98,53 @@ TEST_F(EmployeeDetailDocumentsTest, AnUploadStoresASanitisedCopyUnderTheOriginal
               QStringLiteral("Document uploaded: contract:v2*final.pdf"));
     EXPECT_EQ(find<QLabel>("documents-count")->text(), QStringLiteral("1 document"));
     EXPECT_EQ(list()->model()->index(0, 0).data().toString(), QStringLiteral("contract:v2*final.pdf"));
+}
+
+// A large file is copied on a worker: the window keeps running and says what it is doing, and the row is
+// written only once the copy is whole.
+TEST_F(EmployeeDetailDocumentsTest, ALargeFileIsCopiedOffTheWindowWithProgressAndThenRecorded) {
+    const QByteArray bytes(24 << 20, 'x');
+    const QString source = writeSource(QStringLiteral("survey.pdf"), bytes);
+    const QString second = writeSource(QStringLiteral("second.pdf"), "%PDF");
+    openScreen();
+    openTab(EmployeeDetailScreen::Documents);
+    uploadWith([&](QWidget*) { return source; });
+
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employee_documents")), 0);
+    auto* progress = find<ProgressLine>("progress-line");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->status(), QStringLiteral("Copying survey.pdf"));
+    uploadWith([&](QWidget*) { return second; });
+    EXPECT_EQ(notice(),
+              QStringLiteral("A document is still being copied; upload the next one when it is done."));
+
+    ASSERT_TRUE(waitForDocuments(1));
+    const QString stored = onlyRow(QStringLiteral("SELECT file_path FROM employee_documents"))
+                               .value(QStringLiteral("file_path"))
+                               .toString();
+    EXPECT_EQ(QFileInfo(stored).size(), bytes.size());
+    EXPECT_EQ(find<QLabel>("documents-count")->text(), QStringLiteral("1 document"));
+    EXPECT_TRUE(find<ProgressLine>("progress-line")->status().isEmpty());
+}
+
+// A copy that cannot be made says why and records nothing.
+TEST_F(EmployeeDetailDocumentsTest, AFailedCopyIsReportedAndRecordsNothing) {
+    const QString source = writeSource(QStringLiteral("contract.pdf"), "%PDF");
+    const QString folder = DocumentStore::folderFor(DocumentOwner::Employee, m_employeeId);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    QFile inTheWay(folder); // a file where the owner's folder goes
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    openScreen();
+    openTab(EmployeeDetailScreen::Documents);
+    uploadWith([&](QWidget*) { return source; });
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return notice().startsWith(QStringLiteral("Upload failed: ")); }))
+        << notice().toStdString();
+    EXPECT_EQ(notice(), QStringLiteral("Upload failed: Could not create the folder ") + folder);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM employee_documents")), 0);
+    QFile::remove(folder);
 }
 
 TEST_F(EmployeeDetailDocumentsTest, PickerProblemsAreReportedAndStoreNothing) {

@@ -151,6 +151,9 @@ TEST_F(SubcontractorDetailTest, AnUploadGoesIntoTheSubcontractorsFolderWithItsAu
     m_screen->selectTab(SubcontractorDetailScreen::NotesDocs);
     m_screen->setFilePicker([&source](QWidget*) { return source; });
     QTest::mouseClick(m_screen->findChild<QWidget*>(QStringLiteral("upload-document")), Qt::LeftButton);
+    // The copy runs on a worker; the row follows it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return count(QStringLiteral("SELECT COUNT(*) FROM subcontractor_documents")) == 1; }));
 
     const Row row = onlyRow(QStringLiteral("SELECT * FROM subcontractor_documents"));
     EXPECT_EQ(row.value(QStringLiteral("document_name")), QStringLiteral("insurance:2025.pdf"));
