@@ -1,6 +1,7 @@
 #include "reports/report_builder.h"
 
 #include "core/errors.h"
+#include "core/minimum_wage/minimum_wage_service.h"
 #include "core/reporting/quick_calculation_report_data.h"
 #include "core/reporting/report_titles.h"
 #include "reports/pdf_fonts.h"
@@ -115,6 +116,13 @@ std::optional<ReportRenderer> prepareReport(SqliteConnection& connection, int re
             return std::nullopt;
         return [letterhead, data = std::move(data), today] {
             return report_documents::chargeOutRates(letterhead, data, today);
+        };
+    }
+    case report_titles::kMinimumWageCheckId: {
+        if (!companyId)
+            return std::nullopt;
+        return [letterhead, check = MinimumWageService::checkCompany(connection, *companyId, today)] {
+            return report_documents::minimumWageCheck(letterhead, check);
         };
     }
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/minimum_wage/minimum_wage_service.h"
 #include "core/reporting/calculator_estimate.h"
 #include "core/reporting/charge_out_rates_data.h"
 #include "core/reporting/company_overview_data.h"
@@ -46,5 +47,7 @@ QByteArray chargeOutRates(const PdfLetterhead& letterhead, const ChargeOutRatesD
 QByteArray jobCost(const PdfLetterhead& letterhead, const JobCostComparison& comparison, const QDate& today);
 QByteArray unassignedEmployees(const PdfLetterhead& letterhead, const QList<EmployeeListEntry>& employees,
                                const QDate& today);
+// Everyone checked, in two tables: today, and at each one's next change.
+QByteArray minimumWageCheck(const PdfLetterhead& letterhead, const CompanyMinimumWageCheck& check);
 
 } // namespace vexlow::report_documents

@@ -4,6 +4,7 @@
 #include "core/database/record_writer.h"
 #include "core/demo_data/demo_data_service.h"
 #include "core/models/quick_calculation.h"
+#include "core/reporting/report_titles.h"
 #include "reports/report_builder.h"
 
 namespace vexlow::test {
@@ -44,7 +45,7 @@ TEST_F(DemoDocumentsTest, EveryDocumentHasContentOnEveryPage) {
     period.from = QDate::currentDate().addYears(-2);
 
     const QString footer = company.reportFooter.value_or(QString());
-    for (int reportId = 0; reportId <= 10; ++reportId) {
+    for (const int reportId : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, report_titles::kMinimumWageCheckId}) {
         for (const ReportConfig& config : {annual, period}) {
             const auto renderer = prepareReport(db(), reportId, config, context);
             ASSERT_TRUE(renderer.has_value()) << reportId;

@@ -763,5 +763,79 @@ TEST_F(VexlowCliDamagedDataTest, TeamCostAndSubcontractorReportsListEveryone) {
     EXPECT_TRUE(subcontractors.contains(QStringLiteral("Unreadabledate")));
 }
 
+// The demo's one apprentice paid below the minimum wage, checked on a fixed day before and after the rates of
+// the coming April are entered.
+TEST_F(VexlowCliReportTest, MinimumWagePrintsEveryonesChecksAndTheDocumentListsThem) {
+    SqliteConnection connection = SqliteConnection::open(path("first.db"));
+    const Row underpaid =
+        connection
+            .query(QStringLiteral("SELECT employee_id, company_id FROM employment_records "
+                                  "WHERE pay_rate = 9 AND is_apprentice = 1 AND is_current = 1"))
+            .value(0);
+    const QString company = underpaid.value(QStringLiteral("company_id")).toString();
+    const qint64 employeeId = underpaid.value(QStringLiteral("employee_id")).toLongLong();
+    const QStringList command{QStringLiteral("minimum-wage"),
+                              QStringLiteral("--db"),
+                              path("first.db"),
+                              QStringLiteral("--company"),
+                              company,
+                              QStringLiteral("--on"),
+                              QStringLiteral("2026-12-15")};
+    const auto findEmployee = [employeeId](const Json& result) {
+        for (const Json& employee : result["employees"])
+            if (employee["employeeId"] == employeeId)
+                return employee;
+        return Json();
+    };
+
+    const CliRun before = runCli(command, "");
+    ASSERT_EQ(before.exitCode, 0) << before.errors;
+    const Json result = Json::parse(before.output);
+    EXPECT_EQ(keysOf(result), (std::vector<std::string>{"companyId", "on", "nextRateChange", "note",
+                                                        "belowToday", "belowAtNextChange", "employees"}));
+    EXPECT_EQ(result["on"], "2026-12-15");
+    EXPECT_EQ(result["nextRateChange"], "2027-04-01");
+    EXPECT_EQ(result["note"], "Rates from 1 April 2027 not entered yet — Settings › Statutory Rates");
+    EXPECT_EQ(result["belowToday"], 1);
+    EXPECT_EQ(result["employees"].size(), 10u);
+    const Json apprentice = findEmployee(result);
+    EXPECT_EQ(apprentice["jobTitle"], "Joinery Apprentice");
+    EXPECT_EQ(apprentice["hourlyPay"], 9.0);
+    EXPECT_EQ(
+        apprentice["today"],
+        Json::parse(R"({"date": "2026-12-15", "band": "18 to 20", "age": 20, "rate": 10.85, "margin": -1.85,
+                              "outcome": "below", "shortPerHour": 1.85, "shortPerYear": 3848.0})"));
+    EXPECT_EQ(apprentice["nextChange"]["label"], "from 1 April 2027");
+    EXPECT_EQ(apprentice["nextChange"]["outcome"], "no_rates");
+
+    connection.execute(QStringLiteral("INSERT INTO minimum_wage_rates (effective_from, rate_21_and_over, "
+                                      "rate_18_to_20, rate_under_18, rate_apprentice) VALUES "
+                                      "('2027-04-01T00:00:00.000', 13.2, 11.4, 8.5, 8.5)"));
+    const CliRun after = runCli(command, "");
+    ASSERT_EQ(after.exitCode, 0) << after.errors;
+    const Json entered = Json::parse(after.output);
+    EXPECT_EQ(entered["note"], nullptr);
+    const Json next = findEmployee(entered)["nextChange"];
+    EXPECT_EQ(next["reason"], "rate_change");
+    EXPECT_EQ(next["rate"], 11.4);
+    EXPECT_EQ(next["outcome"], "below");
+    EXPECT_EQ(next["shortPerYear"], 4992.0);
+
+    const CliRun document = runCli({QStringLiteral("report"), QStringLiteral("minimum-wage-check"),
+                                    QStringLiteral("--db"), path("first.db"), QStringLiteral("--company"),
+                                    company, QStringLiteral("--out"), path("mw.pdf")},
+                                   "");
+    ASSERT_EQ(document.exitCode, 0) << document.errors;
+    test::expectInOrder(pdfTextOf(path("mw.pdf")),
+                        {"Minimum Wage Check", "employees checked on", "Today,",
+                         apprentice["name"].get<std::string>().c_str(), "Below:", "At the next change"});
+
+    expectRefusal(
+        runCli({QStringLiteral("minimum-wage"), QStringLiteral("--db"), path("first.db"),
+                QStringLiteral("--company"), company, QStringLiteral("--on"), QStringLiteral("2026-13-01")},
+               ""),
+        "\"2026-13-01\" for --on is not a date \"YYYY-MM-DD\"");
+}
+
 } // namespace
 } // namespace vexlow

@@ -31,6 +31,7 @@ constexpr std::pair<const char*, int> kKinds[] = {
     {"company-list", 9},
     {"unassigned-employees", 10},
     {"charge-out-rates", report_titles::kChargeOutRatesId},
+    {"minimum-wage-check", report_titles::kMinimumWageCheckId},
 };
 
 QString kindList() {

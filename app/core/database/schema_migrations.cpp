@@ -1,6 +1,7 @@
 #include "core/database/schema_migrations.h"
 
 #include "core/database/database_helper.h"
+#include "core/database/minimum_wage_table.h"
 #include "core/database/productive_time_tables.h"
 #include "core/database/schema_statements.h"
 #include "core/errors.h"
@@ -158,7 +159,7 @@ void prepareSchema(SqliteConnection& connection) {
     // Has no effect inside a transaction, so it comes first.
     connection.executeScript(QStringLiteral("PRAGMA foreign_keys = ON"));
     if (connection.userVersion() == kSchemaVersion && !needsAnyIndex(connection) &&
-        !productive_time_tables::areMissing(connection))
+        !productive_time_tables::areMissing(connection) && !minimum_wage_table::isMissing(connection))
         return;
 
     Transaction transaction(connection, Transaction::Mode::Exclusive);
@@ -173,6 +174,8 @@ void prepareSchema(SqliteConnection& connection) {
     // A file of a later release keeps the tables it has.
     if (version <= kSchemaVersion && productive_time_tables::areMissing(connection))
         productive_time_tables::create(connection);
+    if (version <= kSchemaVersion && minimum_wage_table::isMissing(connection))
+        minimum_wage_table::createWithPublishedRates(connection);
     connection.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     transaction.commit();
 }

@@ -49,7 +49,7 @@ constexpr std::array<const char*, 30> kBirthDates{
 };
 
 constexpr std::array<const char*, 5> kApprenticeBirthDates{
-    "2006-03-14", "2006-08-27", "2006-11-02", "2007-01-19", "2007-06-08",
+    "2006-03-14", "2006-08-27", "2006-11-02", "2007-01-19", "2006-06-08",
 };
 
 constexpr std::array<DemoHomeAddress, 15> kHomeAddresses{{

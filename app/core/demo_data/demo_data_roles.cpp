@@ -22,8 +22,8 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Roofer", kHourly, 19.00, kQualified, 300},
         {"Roofer", kHourly, 18.00, kQualified, 300},
         {"Labourer", kHourly, 13.50, kQualified, 100},
-        {"Roofing Apprentice", kHourly, 8.60, kApprentice, 150},
-        {"Roofing Apprentice", kHourly, 8.60, kApprentice, 150},
+        {"Roofing Apprentice", kHourly, 10.90, kApprentice, 150},
+        {"Roofing Apprentice", kHourly, 10.90, kApprentice, 150},
     }},
     {{
         {"Operations Manager", kSalary, 52000, kQualified, 0},
@@ -34,8 +34,8 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Electrician", kHourly, 23.00, kQualified, 450},
         {"Electrician", kHourly, 22.00, kQualified, 400},
         {"Electrician", kHourly, 20.00, kQualified, 400},
-        {"Electrical Apprentice", kHourly, 8.60, kApprentice, 200},
-        {"Electrical Apprentice", kHourly, 9.50, kApprentice, 200},
+        {"Electrical Apprentice", kHourly, 10.90, kApprentice, 200},
+        {"Electrical Apprentice", kHourly, 11.40, kApprentice, 200},
     }},
     {{
         {"Managing Director", kSalary, 55000, kQualified, 0},
@@ -46,8 +46,8 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Plumber", kHourly, 20.50, kQualified, 350},
         {"Plumber", kHourly, 19.50, kQualified, 350},
         {"Plumber's Mate", kHourly, 14.00, kQualified, 150},
-        {"Plumbing Apprentice", kHourly, 8.60, kApprentice, 150},
-        {"Plumbing Apprentice", kHourly, 9.20, kApprentice, 150},
+        {"Plumbing Apprentice", kHourly, 10.90, kApprentice, 150},
+        {"Plumbing Apprentice", kHourly, 11.20, kApprentice, 150},
     }},
     {{
         {"Site Manager", kSalary, 50000, kQualified, 0},
@@ -59,7 +59,7 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Groundworker", kHourly, 17.50, kQualified, 200},
         {"Labourer", kHourly, 13.50, kQualified, 100},
         {"Labourer", kHourly, 13.00, kQualified, 100},
-        {"Groundworks Apprentice", kHourly, 8.60, kApprentice, 150},
+        {"Groundworks Apprentice", kHourly, 10.90, kApprentice, 150},
     }},
     {{
         {"Workshop Director", kSalary, 46000, kQualified, 0},
@@ -70,7 +70,8 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Site Carpenter", kHourly, 20.00, kQualified, 400},
         {"CNC Machinist", kHourly, 19.50, kQualified, 200},
         {"Labourer", kHourly, 13.25, kQualified, 100},
-        {"Joinery Apprentice", kHourly, 8.60, kApprentice, 200},
+        {"Joinery Apprentice", kHourly, 10.90, kApprentice, 200},
+        // Paid below the minimum wage: 20 years old and past the first year, so the 18 to 20 rate applies.
         {"Joinery Apprentice", kHourly, 9.00, kApprentice, 200},
     }},
     {{
@@ -83,7 +84,7 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Pipefitter", kHourly, 21.50, kQualified, 350},
         {"Ductwork Installer", kHourly, 19.00, kQualified, 250},
         {"Mechanical Mate", kHourly, 14.50, kQualified, 150},
-        {"HVAC Apprentice", kHourly, 8.60, kApprentice, 200},
+        {"HVAC Apprentice", kHourly, 10.90, kApprentice, 200},
     }},
     {{
         {"Project Manager", kSalary, 54000, kQualified, 0},
@@ -95,7 +96,7 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Multi-Trade Operative", kHourly, 18.50, kQualified, 250},
         {"Labourer", kHourly, 13.50, kQualified, 100},
         {"Labourer", kHourly, 13.00, kQualified, 100},
-        {"Construction Apprentice", kHourly, 8.60, kApprentice, 150},
+        {"Construction Apprentice", kHourly, 10.90, kApprentice, 150},
     }},
     {{
         {"Contracts Manager", kSalary, 47000, kQualified, 0},
@@ -106,8 +107,8 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Scaffolder", kHourly, 20.00, kQualified, 250},
         {"Scaffolder", kHourly, 19.00, kQualified, 250},
         {"Scaffold Labourer", kHourly, 14.00, kQualified, 100},
-        {"Scaffolding Apprentice", kHourly, 8.60, kApprentice, 150},
-        {"Scaffolding Apprentice", kHourly, 9.10, kApprentice, 150},
+        {"Scaffolding Apprentice", kHourly, 10.90, kApprentice, 150},
+        {"Scaffolding Apprentice", kHourly, 11.10, kApprentice, 150},
     }},
     {{
         {"General Manager", kSalary, 45000, kQualified, 0},
@@ -118,8 +119,8 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Glazier", kHourly, 18.50, kQualified, 300},
         {"Fabricator", kHourly, 17.00, kQualified, 150},
         {"Glazing Labourer", kHourly, 13.25, kQualified, 100},
-        {"Glazing Apprentice", kHourly, 8.60, kApprentice, 150},
-        {"Glazing Apprentice", kHourly, 8.90, kApprentice, 150},
+        {"Glazing Apprentice", kHourly, 10.90, kApprentice, 150},
+        {"Glazing Apprentice", kHourly, 11.00, kApprentice, 150},
     }},
     {{
         {"Engineering Director", kSalary, 62000, kQualified, 0},
@@ -131,7 +132,7 @@ constexpr std::array<RoleList, 10> kRoles{{
         {"Civils Operative", kHourly, 18.50, kQualified, 200},
         {"Civils Operative", kHourly, 17.50, kQualified, 200},
         {"Labourer", kHourly, 13.50, kQualified, 100},
-        {"Civil Engineering Apprentice", kHourly, 8.60, kApprentice, 150},
+        {"Civil Engineering Apprentice", kHourly, 10.90, kApprentice, 150},
     }},
 }};
 

@@ -101,6 +101,7 @@ DashboardData loadSummary(SqliteConnection& connection, qint64 companyId, const 
         data.recentProjects.append(Project::fromMap(row));
     data.insuranceRows = insuranceRows(connection, companyId, today);
     data.birthdayRows = birthdayRows(connection, companyId, today);
+    data.minimumWage = MinimumWageService::checkCompany(connection, companyId, today);
     return data;
 }
 

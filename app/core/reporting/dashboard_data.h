@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
+#include "core/minimum_wage/minimum_wage_service.h"
 #include "core/models/employee.h"
 #include "core/models/project.h"
 #include "core/reporting/chart_cost_entries.h"
@@ -42,6 +43,7 @@ struct DashboardData {
     QList<Project> recentProjects;
     QList<InsuranceRow> insuranceRows;
     QList<BirthdayRow> birthdayRows;
+    CompanyMinimumWageCheck minimumWage;
     QList<EmpCostEntry> costEntries;
 };
 
@@ -51,8 +53,8 @@ inline constexpr int kRecentCount = 3;
 inline constexpr int kInsuranceNoticeDays = 30;
 
 // Counts, the three most recently changed employees and projects, the insurance rows (each subcontractor
-// once, however many links it has with the company) and the birthdays of `today`'s month. The cost entries
-// stay empty. Throws DatabaseError.
+// once, however many links it has with the company), the birthdays of `today`'s month and the minimum wage
+// check of the staff. The cost entries stay empty. Throws DatabaseError.
 DashboardData loadSummary(SqliteConnection& connection, qint64 companyId, const QDate& today);
 
 // The dashboard's workforce entries: every active employee with a current record at the company, costed

@@ -12,7 +12,7 @@ struct Entry {
     const char* description;
 };
 
-// By id: the documents 0-10, the visual reports 11-15, then the pricing entries.
+// By id: the documents 0-10, the visual reports 11-15, the pricing entries, then the Minimum Wage Check.
 constexpr Entry kEntries[] = {
     {"Employee Cost Report", "Full true cost breakdown for a single employee"},
     {"Team Cost Report", "Comparative cost summary for multiple employees"},
@@ -32,6 +32,7 @@ constexpr Entry kEntries[] = {
     {"Sickness & SSP Costs", "Dated SSP payments and estimates by employee"},
     {"Charge-out Rates", "Cost per productive hour and charge-out rate of every employee"},
     {"Employee or Subcontractor", "Who costs less for a job, and the hours a year where that turns"},
+    {"Minimum Wage Check", "Everyone's hourly pay against the minimum wage, today and at the next change"},
 };
 
 const Entry& entry(int reportId) {

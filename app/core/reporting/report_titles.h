@@ -8,13 +8,15 @@ namespace vexlow::report_titles {
 
 // Ids up to this one are PDF documents; the visual reports come after them.
 inline constexpr int kLastDocumentId = 10;
-// Added after the visual reports: a PDF document, and a comparison screen of its own.
+// Added after the visual reports: PDF documents, and a comparison screen of its own.
 inline constexpr int kChargeOutRatesId = 16;
 inline constexpr int kJobCostId = 17;
+inline constexpr int kMinimumWageCheckId = 18;
 
 // The entries the report configurator turns into a PDF document.
 inline bool isDocument(int reportId) {
-    return (reportId >= 0 && reportId <= kLastDocumentId) || reportId == kChargeOutRatesId;
+    return (reportId >= 0 && reportId <= kLastDocumentId) || reportId == kChargeOutRatesId ||
+           reportId == kMinimumWageCheckId;
 }
 
 // Throws InvalidArgumentError for an id the catalogue does not have.

@@ -47,8 +47,10 @@ int chromeWidth() {
 
 } // namespace
 
-AlertChipsView::AlertChipsView(QList<Alert> alerts, std::function<void(int)> navigate, QWidget* parent)
-    : QWidget(parent), m_alerts(std::move(alerts)), m_navigate(std::move(navigate)) {
+AlertChipsView::AlertChipsView(QList<Alert> alerts, std::function<void(int)> navigate,
+                               std::function<void(qint64)> openEmployee, QWidget* parent)
+    : QWidget(parent), m_alerts(std::move(alerts)), m_navigate(std::move(navigate)),
+      m_openEmployee(std::move(openEmployee)) {
     setObjectName(QStringLiteral("alert-chips"));
     setMouseTracking(true);
     if (nextClickable(-1, 1) >= 0)
@@ -226,8 +228,13 @@ void AlertChipsView::keyPressEvent(QKeyEvent* event) {
 
 void AlertChipsView::activate(int chip) {
     update();
-    if (m_navigate)
-        m_navigate(*m_alerts[chip].target);
+    const Alert& alert = m_alerts[chip];
+    if (alert.employeeId) {
+        if (m_openEmployee)
+            m_openEmployee(*alert.employeeId);
+    } else if (m_navigate) {
+        m_navigate(*alert.target);
+    }
 }
 
 } // namespace vexlow

@@ -12,13 +12,15 @@ namespace vexlow {
 // The alert chips, flowing left to right and wrapping, drawn by one widget: a large company can have
 // hundreds of birthdays in a month, and a widget per chip made the dashboard take seconds to appear.
 // A chip with a target is clicked, or chosen with the arrow keys and Enter or Space, to hand the target
-// to `navigate`; a chip too wide for the panel is shortened with "…" and shows its whole text as a tip.
+// to `navigate`, and a chip for an employee to hand the employee's id to `openEmployee`; a chip too wide for
+// the panel is shortened with "…" and shows its whole text as a tip.
 class AlertChipsView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AlertChipsView)
 
 public:
-    AlertChipsView(QList<Alert> alerts, std::function<void(int index)> navigate, QWidget* parent = nullptr);
+    AlertChipsView(QList<Alert> alerts, std::function<void(int index)> navigate,
+                   std::function<void(qint64 employeeId)> openEmployee = {}, QWidget* parent = nullptr);
 
     int chipCount() const { return static_cast<int>(m_alerts.size()); }
     QString chipText(int chip) const { return m_alerts.value(chip).text; }
@@ -45,7 +47,9 @@ private:
     const QList<int>& textWidths() const;
     int chipAt(const QPoint& point) const;
     int chipHeight() const;
-    bool isClickable(int chip) const { return chip >= 0 && m_alerts.value(chip).target.has_value(); }
+    bool isClickable(int chip) const {
+        return chip >= 0 && (m_alerts.value(chip).target || m_alerts.value(chip).employeeId);
+    }
     // The next clickable chip after `from` in the direction of `step`, or `from` when there is none.
     int nextClickable(int from, int step) const;
     void activate(int chip);
@@ -53,6 +57,7 @@ private:
 
     QList<Alert> m_alerts;
     std::function<void(int)> m_navigate;
+    std::function<void(qint64)> m_openEmployee;
     mutable QList<int> m_textWidths; // layout runs on every width change; measuring is kept apart
     mutable QFont m_measuredFont;
     mutable QList<QRect> m_rects;

@@ -23,14 +23,16 @@ QColor alertColour(Alert::Kind kind) {
     return QColor(AppTheme::kBrandBlue);
 }
 
-AlertsPanel::AlertsPanel(const QList<Alert>& alerts, std::function<void(int)> navigate, QWidget* parent)
+AlertsPanel::AlertsPanel(const QList<Alert>& alerts, std::function<void(int)> navigate,
+                         std::function<void(qint64)> openEmployee, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("alerts-panel"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(new SectionHeader(QStringLiteral("Alerts & Insights")));
-    column->addWidget(new SunkenPanel(new AlertChipsView(alerts, std::move(navigate))));
+    column->addWidget(
+        new SunkenPanel(new AlertChipsView(alerts, std::move(navigate), std::move(openEmployee))));
 }
 
 } // namespace vexlow

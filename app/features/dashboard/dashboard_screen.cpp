@@ -211,7 +211,8 @@ QWidget* DashboardScreen::contentPage() {
         dashboard_summary::recentProjects(data.recentProjects, [this](qint64 id) { emit projectOpened(id); }),
         1);
     column->addLayout(lists);
-    column->addWidget(new AlertsPanel(dashboard_alerts::alertsOf(data), navigate));
+    column->addWidget(new AlertsPanel(dashboard_alerts::alertsOf(data), navigate,
+                                      [this](qint64 id) { emit employeeOpened(id); }));
     m_newsSection = newsPanel();
     column->addWidget(m_newsSection);
     column->addStretch();

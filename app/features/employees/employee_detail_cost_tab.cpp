@@ -3,6 +3,7 @@
 #include "core/models/stored_codes.h"
 #include "core/utils/number_format.h"
 #include "features/employees/employee_detail_queries.h"
+#include "features/employees/employee_minimum_wage_line.h"
 #include "shared/controls/detail_row.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/panels.h"
@@ -148,6 +149,8 @@ CostSummaryTab::CostSummaryTab(const EmployeeDetail& detail, const QString& peri
                   "cost-model-note"));
     if (detail.cost)
         addBreakdown(layout, detail, *detail.cost);
+    if (detail.minimumWage)
+        layout->addWidget(minimumWageLine(*detail.minimumWage));
     layout->addStretch(1);
     page->addWidget(verticalScrollPage(content));
 }

@@ -4,6 +4,7 @@
 #include "core/database/record_queries.h"
 #include "core/employment/current_employment.h"
 #include "core/errors.h"
+#include "core/minimum_wage/minimum_wage_rate_store.h"
 #include "core/models/row_reader.h"
 #include "core/productive_time/company_productive_time.h"
 #include "core/sickness/ssp_reporting_service.h"
@@ -79,6 +80,20 @@ void addCost(SqliteConnection& connection, EmployeeDetail& detail, const QString
     }
 }
 
+// Like the cost, a check that cannot be made is only logged.
+std::optional<EmployeeMinimumWageCheck> minimumWageCheck(SqliteConnection& connection,
+                                                         const EmployeeDetail& detail) {
+    if (!detail.currentRecord)
+        return std::nullopt;
+    try {
+        return minimum_wage::check(MinimumWageSubject::of(detail.employee, *detail.currentRecord),
+                                   minimum_wage_rate_store::load(connection), QDate::currentDate());
+    } catch (const VexlowError& error) {
+        qWarning() << "Minimum wage not checked:" << error.message();
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, const DetailRequest& request) {
@@ -96,6 +111,7 @@ std::optional<EmployeeDetail> loadEmployeeDetail(SqliteConnection& connection, c
     if (detail.currentRecord)
         detail.bonuses = currentBonusLines(connection, detail.currentRecord->id);
     addCost(connection, detail, request.costPeriod);
+    detail.minimumWage = minimumWageCheck(connection, detail);
     detail.auditEntries = auditTrail(connection, kEmployeeEntity, request.employeeId);
     detail.notes = owner_notes::notesOf(connection, NoteOwner::Employee, request.employeeId);
     detail.documents = document_records::listFor(connection, DocumentOwner::Employee, request.employeeId);

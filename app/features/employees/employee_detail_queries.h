@@ -3,6 +3,7 @@
 #include "core/costing/labour_cost_breakdown.h"
 #include "core/database/sqlite_connection.h"
 #include "core/files/document_records.h"
+#include "core/minimum_wage/minimum_wage_check.h"
 #include "core/models/audit_log_entry.h"
 #include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
@@ -45,6 +46,9 @@ struct EmployeeDetail {
     // company's productive-time settings; none whenever there is no cost.
     std::optional<ProductiveRate> productiveRate;
     ProductiveRateBasis productiveBasis;
+    // The current record checked against the minimum wage today and at the next change; none without a
+    // current record.
+    std::optional<EmployeeMinimumWageCheck> minimumWage;
     QList<AuditLogEntry> auditEntries; // entity type "employee" only, newest first
     QList<Note> notes;                 // newest first, from every company
     QList<DocumentRecord> documents;   // newest first

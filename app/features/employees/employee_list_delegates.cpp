@@ -10,20 +10,40 @@
 namespace vexlow {
 
 IndicatorDelegate::IndicatorDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), m_under21(icons::info()), m_apprentice(icons::graduationCap()) {}
+    : QStyledItemDelegate(parent), m_under21(icons::info()), m_apprentice(icons::graduationCap()),
+      m_warning(icons::warningOutline()) {}
 
 void IndicatorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     paintCellBackground(painter, cell);
-    const QPixmap pixmap = pixmapFor(index.data(EmployeeListModel::IndicatorRole).toInt(),
-                                     painter->device()->devicePixelRatioF());
-    if (pixmap.isNull())
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QList<QPixmap> pixmaps;
+    for (const QPixmap& pixmap : {pixmapFor(index.data(EmployeeListModel::IndicatorRole).toInt(), ratio),
+                                  warningFor(index.data(EmployeeListModel::MinimumWageRole).toInt(), ratio)})
+        if (!pixmap.isNull())
+            pixmaps.append(pixmap);
+    if (pixmaps.isEmpty())
         return;
-    const QRect target =
-        QStyle::alignedRect(cell.direction, Qt::AlignCenter, QSize(kIconSize, kIconSize), cell.rect);
-    painter->drawPixmap(target, pixmap);
+    const int width = static_cast<int>(pixmaps.size()) * (kIconSize + kIconGap) - kIconGap;
+    QRect target = QStyle::alignedRect(cell.direction, Qt::AlignCenter, QSize(width, kIconSize), cell.rect);
+    target.setWidth(kIconSize);
+    for (const QPixmap& pixmap : pixmaps) {
+        painter->drawPixmap(target, pixmap);
+        target.translate(kIconSize + kIconGap, 0);
+    }
+}
+
+QPixmap IndicatorDelegate::warningFor(int level, qreal ratio) const {
+    const auto flag = static_cast<MinimumWageFlag::Level>(level);
+    if (flag == MinimumWageFlag::Level::None)
+        return {};
+    QPixmap pixmap = icons::tinted(
+        m_warning, qRound(kIconSize * ratio),
+        QColor(flag == MinimumWageFlag::Level::BelowToday ? AppTheme::kError : AppTheme::kAmber));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 // Amber information sign for under 21, blue graduation cap for an apprentice, nothing otherwise.

@@ -19,6 +19,12 @@ void EmployeeListModel::setRows(QList<EmployeeCostRow> rows) {
     endResetModel();
 }
 
+void EmployeeListModel::setMinimumWageFlags(QHash<qint64, MinimumWageFlag> flags) {
+    m_minimumWage = std::move(flags);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, IndicatorColumn), index(rowCount() - 1, IndicatorColumn));
+}
+
 int EmployeeListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
@@ -41,6 +47,13 @@ QVariant EmployeeListModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(static_cast<int>(indicatorOf(row)));
     case EmployeeIdRole:
         return QVariant::fromValue(row.employeeId);
+    case MinimumWageRole:
+        return QVariant::fromValue(static_cast<int>(m_minimumWage.value(row.employeeId).level));
+    case Qt::ToolTipRole: {
+        const auto flag = m_minimumWage.constFind(row.employeeId);
+        return index.column() == IndicatorColumn && flag != m_minimumWage.cend() ? QVariant(flag->tip)
+                                                                                 : QVariant();
+    }
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reporting/employee_cost_rows.h"
+#include "features/employees/employee_minimum_wage_flags.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -24,11 +25,13 @@ public:
         ColumnCount
     };
     enum class Indicator { None, Under21, Apprentice };
-    enum Role { IndicatorRole = Qt::UserRole, EmployeeIdRole };
+    enum Role { IndicatorRole = Qt::UserRole, EmployeeIdRole, MinimumWageRole };
 
     explicit EmployeeListModel(QObject* parent = nullptr);
 
     void setRows(QList<EmployeeCostRow> rows);
+    // The minimum wage warnings, by employee id: shown in the indicator column with their words as its tip.
+    void setMinimumWageFlags(QHash<qint64, MinimumWageFlag> flags);
     const EmployeeCostRow& rowAt(int row) const { return m_rows.at(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -47,6 +50,7 @@ private:
     QVariant displayText(const EmployeeCostRow& row, int column) const;
 
     QList<EmployeeCostRow> m_rows;
+    QHash<qint64, MinimumWageFlag> m_minimumWage;
 };
 
 } // namespace vexlow

@@ -13,4 +13,12 @@ loadActiveCompanyEmployees(SqliteConnection& connection, const AppState& state, 
                                   QDate::currentDate());
 }
 
+QHash<qint64, MinimumWageFlag> loadMinimumWageFlags(SqliteConnection& connection, const AppState& state) {
+    const std::optional<Company>& company = state.activeCompany();
+    if (!company || !company->id)
+        return {};
+    return employee_minimum_wage_flags::flagsOf(
+        MinimumWageService::checkCompany(connection, *company->id, QDate::currentDate()));
+}
+
 } // namespace vexlow::employee_list_queries

@@ -2,6 +2,9 @@
 
 #include "core/database/sqlite_connection.h"
 #include "core/reporting/employee_cost_rows.h"
+#include "features/employees/employee_minimum_wage_flags.h"
+
+#include <QHash>
 
 #include <QList>
 #include <QString>
@@ -19,6 +22,10 @@ namespace employee_list_queries {
 // pass through.
 std::optional<QList<EmployeeCostRow>>
 loadActiveCompanyEmployees(SqliteConnection& connection, const AppState& state, const QString& period);
+
+// The minimum wage warnings of the active company's staff, checked today; none without an active company.
+// Database failures pass through.
+QHash<qint64, MinimumWageFlag> loadMinimumWageFlags(SqliteConnection& connection, const AppState& state);
 
 } // namespace employee_list_queries
 } // namespace vexlow

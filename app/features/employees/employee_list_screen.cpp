@@ -167,6 +167,7 @@ void EmployeeListScreen::reload() {
     // Without an active company the rows stay as they were.
     if (rows)
         m_model->setRows(std::move(*rows));
+    loadMinimumWageFlags();
     refreshBody();
 }
 
@@ -176,6 +177,17 @@ void EmployeeListScreen::showLoadError(const QString& reason) {
     m_model->setRows({});
     m_view->setPlaceholder(new LoadErrorState(QStringLiteral("The employees could not be loaded"), reason,
                                               this, [this] { reload(); }));
+}
+
+// A failed check leaves the list without warnings rather than without its rows.
+void EmployeeListScreen::loadMinimumWageFlags() {
+    try {
+        m_model->setMinimumWageFlags(
+            employee_list_queries::loadMinimumWageFlags(m_context.database(), m_context.state));
+    } catch (const VexlowError& error) {
+        qWarning() << "Minimum wage check not loaded:" << error.message();
+        m_model->setMinimumWageFlags({});
+    }
 }
 
 void EmployeeListScreen::showEvent(QShowEvent* event) {

@@ -23,7 +23,8 @@ class EmployeeListScreen final : public QWidget {
 public:
     explicit EmployeeListScreen(const AppContext& context, QWidget* parent = nullptr);
 
-    // Reads the employees and their costs again; runs by itself once the page is first shown.
+    // Reads the employees, their costs and their minimum wage check again; runs by itself once the page is
+    // first shown.
     void reload();
 
 signals:
@@ -38,6 +39,7 @@ private:
     QWidget* buildActionToolbar();
     QWidget* buildFilterToolbar();
     void choosePeriod(const QVariant& value);
+    void loadMinimumWageFlags();
     void refreshBody();
     // The rows are dropped and the list says why in their place, with "Retry".
     void showLoadError(const QString& reason);

@@ -11,7 +11,7 @@ class EmployeeListView final : public ListTableView {
     Q_DISABLE_COPY_MOVE(EmployeeListView)
 
 public:
-    static constexpr int kIndicatorWidth = 28;
+    static constexpr int kIndicatorWidth = 44; // room for a marker and a minimum wage warning
     static constexpr int kStatusWidth = 90;
     static constexpr int kActionWidth = 64;
 

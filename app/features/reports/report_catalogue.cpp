@@ -25,6 +25,7 @@ const QList<ReportType>& entries() {
         catalogueEntry(8, icons::list),
         catalogueEntry(9, icons::domain),
         catalogueEntry(10, icons::personOff),
+        catalogueEntry(kMinimumWageCheckId, icons::warningOutline),
         catalogueEntry(kChargeOutRatesId, icons::calculator),
         catalogueEntry(kJobCostId, icons::engineering),
         catalogueEntry(11, icons::barChart),

@@ -21,8 +21,10 @@ namespace report_catalogue {
 inline constexpr int kSicknessSspId = 15;
 inline constexpr int kChargeOutRatesId = report_titles::kChargeOutRatesId;
 inline constexpr int kJobCostId = report_titles::kJobCostId;
+inline constexpr int kMinimumWageCheckId = report_titles::kMinimumWageCheckId;
 
-// Every entry in display order: the documents (ids 0-10), the pricing entries, then the visual reports.
+// Every entry in display order: the documents (ids 0-10 and the Minimum Wage Check), the pricing entries,
+// then the visual reports.
 const QList<ReportType>& entries();
 // The entry with `id`; null when there is none.
 const ReportType* find(int id);

@@ -37,7 +37,7 @@ QWidget* createSettingsTabPage(SettingsTab tab, const AppContext& context) {
     case SettingsTab::CompanyDefaults:
         return new CompanyDefaultsTab(context);
     case SettingsTab::StatutoryRates:
-        return new StatutoryRatesTab(context.state);
+        return new StatutoryRatesTab(context);
     case SettingsTab::Companies:
         return new CompaniesTab(context);
     case SettingsTab::AppSettings:

@@ -1,6 +1,7 @@
 #include "features/settings/statutory_rates_tab.h"
 
 #include "core/state/app_state.h"
+#include "features/settings/minimum_wage_section.h"
 #include "features/settings/rate_history_table.h"
 #include "shared/controls/date_picker_dialog.h"
 #include "shared/controls/field_group.h"
@@ -87,12 +88,13 @@ std::optional<QDate> pickEffectiveDate(QWidget* parent) {
 
 } // namespace
 
-StatutoryRatesTab::StatutoryRatesTab(AppState& state, QWidget* parent)
-    : DefaultsTab(state,
+StatutoryRatesTab::StatutoryRatesTab(const AppContext& context, QWidget* parent)
+    : DefaultsTab(context.state,
                   {QStringLiteral("rates"), QStringLiteral("No company selected or no rates configured"),
                    QStringLiteral("Edit Rates"), QStringLiteral("Save with Effective Date"), icons::close(),
                    QStringLiteral("All changes are versioned and auditable"), false},
-                  parent) {
+                  parent),
+      m_context(context) {
     reload();
 }
 
@@ -106,6 +108,8 @@ QList<QWidget*> StatutoryRatesTab::buildSections() {
     QList<QWidget*> sections{nationalInsuranceGroup(), pensionGroup(), otherStatutoryGroup()};
     if (!isEditing() && m_history.size() >= 2)
         sections.append(rateHistory());
+    if (!isEditing())
+        sections.append(new MinimumWageSection(m_context));
     return sections;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/settings/defaults_tab.h"
+#include "shared/app_context.h"
 
 #include <QDate>
 
@@ -9,7 +10,7 @@ class QCheckBox;
 namespace vexlow {
 
 // National Insurance, pension and statutory sick pay rates; a save is a new version effective from a
-// date the user picks, and the history of versions is listed below.
+// date the user picks, and the history of versions is listed below, then the minimum wage rates.
 class StatutoryRatesTab final : public DefaultsTab {
     Q_OBJECT
 
@@ -17,7 +18,7 @@ public:
     static QDate firstEffectiveDate() { return QDate(2020, 1, 1); }
     static QDate lastEffectiveDate() { return QDate(2030, 1, 1); }
 
-    explicit StatutoryRatesTab(AppState& state, QWidget* parent = nullptr);
+    explicit StatutoryRatesTab(const AppContext& context, QWidget* parent = nullptr);
 
 protected:
     void loadDetails(qint64 companyId) override;
@@ -32,6 +33,7 @@ private:
     QWidget* levyRow();
     QWidget* rateHistory();
 
+    AppContext m_context;
     QList<CompanyDefaults> m_history;
     QCheckBox* m_allowance = nullptr;
     QCheckBox* m_levy = nullptr;

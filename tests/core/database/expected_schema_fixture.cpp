@@ -254,6 +254,10 @@ std::vector<ExpectedTable> buildTables() {
         {"job_cost_choices",
          {kId, "company_id INTEGER NN", "vat_reclaimed INTEGER NN", kUpdatedAt},
          {"company_id -> companies(id) CASCADE"}},
+        {"minimum_wage_rates",
+         {kId, "effective_from TEXT NN", "rate_21_and_over REAL NN", "rate_18_to_20 REAL NN",
+          "rate_under_18 REAL NN", "rate_apprentice REAL NN", kCreatedAt},
+         {}},
     };
 }
 

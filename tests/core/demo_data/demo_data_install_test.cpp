@@ -130,9 +130,9 @@ TEST_F(DemoDataInstallTest, EmploymentRecordsFollowTheRole) {
         // A salary is annual, so it is stored with the annual pay period.
         {"APX001", "salary", 48000, "annual", 0, 150, 0, "2023-01-15T00:00:00.000", "1970"},
         {"APX002", "hourly", 26.00, "weekly", 0, 150, 300, "2023-01-15T00:00:00.000", "1970"},
-        {"APX009", "hourly", 8.60, "weekly", 1, 500, 150, "2024-09-01T00:00:00.000", "2006"},
+        {"APX009", "hourly", 10.90, "weekly", 1, 500, 150, "2024-09-01T00:00:00.000", "2006"},
         {"MER001", "salary", 52000, "annual", 0, 150, 0, "2023-01-15T00:00:00.000", "1970"},
-        {"MER010", "hourly", 9.50, "weekly", 1, 500, 200, "2024-09-01T00:00:00.000", "2006"},
+        {"MER010", "hourly", 11.40, "weekly", 1, 500, 200, "2024-09-01T00:00:00.000", "2006"},
     };
     for (const Expected& expected : cases) {
         const Row row =

@@ -163,6 +163,20 @@ TEST_F(DashboardDataTest, BirthdaysOfTheCurrentMonthFollowInsuranceInDayOrder) {
     EXPECT_EQ(dashboard_alerts::alertsOf({}).at(0).kind, Alert::Kind::Success);
 }
 
+TEST_F(DashboardDataTest, TheSummaryChecksTheActiveStaffAgainstTheMinimumWage) {
+    const qint64 underpaid =
+        addEmployee("Under", "Paid", 1, toIsoLocal(QDate(1990, 1, 1)), "2026-01-01 00:00:00", true, 11);
+    addEmployee("Gone", "Away", 1, {}, "2026-01-01 00:00:00", false, 5);
+    addEmployee("Else", "Where", 2, {}, "2026-01-01 00:00:00", true, 5);
+
+    const DashboardData data = dashboard_data::loadSummary(db(), 1, kToday);
+
+    ASSERT_EQ(data.minimumWage.employees.size(), 1);
+    EXPECT_EQ(alertTexts(data),
+              QStringList{QStringLiteral("Below minimum wage: Under Paid, £11.00 an hour against £12.71")});
+    EXPECT_EQ(dashboard_alerts::alertsOf(data).first().employeeId, underpaid);
+}
+
 TEST_F(DashboardDataTest, CostEntriesAreTheCurrentRecordAloneMostExpensiveFirst) {
     addEmployee("Low", "Paid", 1, toIsoLocal(QDate(1980, 1, 1)), "2026-01-01 00:00:00", true, 12);
     addEmployee("Young", "Starter", 1, toIsoLocal(QDate(2008, 1, 1)), "2026-01-01 00:00:00", true, 20);

@@ -7,7 +7,7 @@ namespace vexlow {
 namespace {
 
 Alert alert(const QString& text, std::optional<int> target) {
-    return {Alert::Kind::Warning, text, Alert::Icon::Warning, target};
+    return {Alert::Kind::Warning, text, Alert::Icon::Warning, target, {}};
 }
 
 TEST(AlertChipsViewTest, KeysAndClicksReachOnlyChipsWithATarget) {
@@ -29,6 +29,26 @@ TEST(AlertChipsViewTest, KeysAndClicksReachOnlyChipsWithATarget) {
     QTest::mouseClick(&view, Qt::LeftButton, {}, view.chipRect(2).center());
 
     EXPECT_EQ(reached, (QList<int>{2, 1, 2, 1}));
+}
+
+TEST(AlertChipsViewTest, AChipForAnEmployeeOpensThatEmployee) {
+    QList<int> navigated;
+    QList<qint64> opened;
+    AlertChipsView view(
+        {alert(QStringLiteral("Insurance expiring: A"), 2),
+         {Alert::Kind::Error, QStringLiteral("Below minimum wage: B"), Alert::Icon::Warning, {}, 42}},
+        [&](int index) { navigated.append(index); }, [&](qint64 id) { opened.append(id); });
+    view.resize(600, view.heightForWidth(600));
+    view.show();
+    view.setFocus();
+
+    QTest::keyClick(&view, Qt::Key_Return); // the first chip
+    QTest::keyClick(&view, Qt::Key_Right);  // on to the employee's
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.chipRect(1).center());
+
+    EXPECT_EQ(opened, (QList<qint64>{42, 42}));
+    EXPECT_EQ(navigated, (QList<int>{2}));
 }
 
 TEST(AlertChipsViewTest, HundredsOfChipsWrapInsideTheWidthWithoutOverlapping) {

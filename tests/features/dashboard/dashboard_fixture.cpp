@@ -5,6 +5,7 @@
 #include "core/utils/date_time.h"
 #include "support/company_setup.h"
 #include "support/employment_record_builder.h"
+#include "support/minimum_wage_setup.h"
 
 #include <QNetworkProxy>
 #include <QTest>
@@ -13,6 +14,9 @@ namespace vexlow::test {
 
 void DashboardFixture::SetUp() {
     DatabaseFixture::SetUp();
+    // Everyone the tests employ is paid above these, and the coming April's rates are entered: the minimum
+    // wage raises no alert unless a test asks for one.
+    enterSteadyMinimumWageRates(db(), 10, 8, 6, 6);
     // Loopback requests must reach the test server, whatever proxy the machine is told to use.
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }

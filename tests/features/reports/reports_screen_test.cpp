@@ -109,17 +109,18 @@ private:
 TEST_F(ReportsScreenTest, TheCatalogueListsTheDocumentsThenPricingThenTheVisualReportsUnderTheirHeadings) {
     open();
     const QList<std::optional<int>> expected{
-        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, std::nullopt, 16, 17, std::nullopt, 11, 12, 13, 15, 14};
+        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 18, std::nullopt, 16, 17, std::nullopt, 11, 12, 13, 15, 14};
     EXPECT_EQ(catalogue()->rowIds(), expected);
     const QAbstractItemModel* model = catalogue()->model();
     EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Employee Cost Report"));
-    EXPECT_EQ(model->index(11, 0).data().toString(), QStringLiteral("PRICING"));
-    EXPECT_EQ(model->index(12, 0).data().toString(), QStringLiteral("Charge-out Rates"));
-    EXPECT_EQ(model->index(13, 0).data().toString(), QStringLiteral("Employee or Subcontractor"));
-    EXPECT_EQ(model->index(14, 0).data().toString(), QStringLiteral("VISUAL REPORTS"));
-    EXPECT_FALSE(model->flags(model->index(14, 0)) & Qt::ItemIsSelectable);
-    EXPECT_EQ(model->index(18, 0).data().toString(), QStringLiteral("Sickness & SSP Costs"));
-    EXPECT_EQ(model->index(18, 0).data(Qt::ToolTipRole).toString(),
+    EXPECT_EQ(model->index(11, 0).data().toString(), QStringLiteral("Minimum Wage Check"));
+    EXPECT_EQ(model->index(12, 0).data().toString(), QStringLiteral("PRICING"));
+    EXPECT_EQ(model->index(13, 0).data().toString(), QStringLiteral("Charge-out Rates"));
+    EXPECT_EQ(model->index(14, 0).data().toString(), QStringLiteral("Employee or Subcontractor"));
+    EXPECT_EQ(model->index(15, 0).data().toString(), QStringLiteral("VISUAL REPORTS"));
+    EXPECT_FALSE(model->flags(model->index(15, 0)) & Qt::ItemIsSelectable);
+    EXPECT_EQ(model->index(19, 0).data().toString(), QStringLiteral("Sickness & SSP Costs"));
+    EXPECT_EQ(model->index(19, 0).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Dated SSP payments and estimates by employee"));
 }
 
@@ -133,13 +134,13 @@ TEST_F(ReportsScreenTest, NothingIsChosenAtFirstAndAClickOrTheArrowKeysChoose) {
     EXPECT_EQ(screen->selectedId(), 4);
     EXPECT_EQ(rightPanel()->objectName(), QStringLiteral("report-configurator"));
 
-    clickEntry(10);
+    clickEntry(18); // the last document
     catalogue()->setFocus();
     QTest::keyClick(catalogue(), Qt::Key_Down);
     EXPECT_EQ(screen->selectedId(), 16) << "the heading is passed over";
     EXPECT_EQ(rightPanel()->objectName(), QStringLiteral("report-configurator"));
     QTest::keyClick(catalogue(), Qt::Key_Up);
-    EXPECT_EQ(screen->selectedId(), 10);
+    EXPECT_EQ(screen->selectedId(), 18);
 
     clickEntry(17);
     QTest::keyClick(catalogue(), Qt::Key_Down);

@@ -26,7 +26,7 @@ protected:
         return defaults;
     }
 
-    StatutoryRatesTab* showTab() { return push(new StatutoryRatesTab(state)); }
+    StatutoryRatesTab* showTab() { return push(new StatutoryRatesTab(context())); }
 
     // Answers the effective-date picker with `date`, or cancels it when there is none.
     void answerPicker(const std::optional<QDate>& date) {
