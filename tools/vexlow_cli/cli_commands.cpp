@@ -10,8 +10,8 @@
 #include "core/errors.h"
 #include "demo_command.h"
 #include "export_csv_command.h"
-#include "minimum_wage_command.h"
 #include "job_cost_command.h"
+#include "minimum_wage_command.h"
 #include "period_cost_command.h"
 #include "report_command.h"
 #include "restore_command.h"
@@ -64,12 +64,13 @@ constexpr std::array kCommands = {
             "      break-even hours a year of each employee and subcontractor of the same trade. Days are\n"
             "      turned into hours at the company's hours per day; the work starts today unless --start.",
             &runJobCost},
-    Command{"minimum-wage", nullptr, "minimum-wage --db FILE --company ID [--on yyyy-MM-dd]",
-            "Prints the company's active staff checked against the minimum wage as JSON: each one's\n"
-            "      hourly pay, band, rate, margin and outcome on the day (today unless --on is given) and at\n"
-            "      their next change (the next rate change, or a birthday or the end of an apprenticeship's\n"
-            "      first year that moves them into a higher band before it).",
-            &runMinimumWage},
+    Command{
+        "minimum-wage", nullptr, "minimum-wage --db FILE --company ID [--on yyyy-MM-dd]",
+        "Prints the company's active staff checked against the minimum wage as JSON: each one's\n"
+        "      hourly pay, band, rate, margin and outcome on the day (today unless --on is given) and at\n"
+        "      their next change (the next rate change, or a birthday or the end of an apprenticeship's\n"
+        "      first year that moves them into a higher band before it).",
+        &runMinimumWage},
     Command{"report", nullptr, kReportSynopsis,
             "Writes one of the Reports page's documents for the company to FILE.pdf, under its\n"
             "      defaults in force, and prints the path. Kinds: employee-cost (--employee, dates),\n"

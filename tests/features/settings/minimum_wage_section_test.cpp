@@ -14,9 +14,12 @@ namespace {
 
 class MinimumWageSectionTest : public SettingsFixture {
 protected:
+    // The tab draws itself again when shown; the page it replaced goes, as the event loop would let it.
     StatutoryRatesTab* showTab() {
         addCompany(QStringLiteral("Acme"));
-        return push(new StatutoryRatesTab(context()));
+        StatutoryRatesTab* tab = push(new StatutoryRatesTab(context()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return tab;
     }
 
     QStringList shownRows(const QWidget* tab) {
