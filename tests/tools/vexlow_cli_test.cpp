@@ -1,6 +1,7 @@
 #include "cli_run.h"
 #include "core/database/legacy_schema_fixture.h"
 #include "core/database/sqlite_connection.h"
+#include "core/spreadsheet/xlsx_reader.h"
 #include "support/pdf_read_back.h"
 #include "support/unreadable_values.h"
 
@@ -412,6 +413,71 @@ TEST_F(VexlowCliDataTest, BackupAndCsvExportWriteTheirFiles) {
                   "missing option --db for backup");
 }
 
+CliRun importEmployees(const QString& database, const QString& file, const QStringList& flags = {}) {
+    return runCli(QStringList{QStringLiteral("import"), QStringLiteral("employees"), QStringLiteral("--db"),
+                              database, QStringLiteral("--company"), QStringLiteral("2"),
+                              QStringLiteral("--in"), file} +
+                      flags,
+                  "");
+}
+
+TEST_F(VexlowCliDataTest, ImportEmployeesPrintsEachRowsOutcomeAndWritesOnlyWhenAsked) {
+    exportDemoBundle();
+    ASSERT_EQ(runCli({QStringLiteral("export-csv"), QStringLiteral("--db"), path("first.db"),
+                      QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("--out"),
+                      path("apexline.csv")},
+                     "")
+                  .exitCode,
+              0);
+    const qint64 employeesBefore = rowCount(path("first.db"), "employees");
+
+    const CliRun dryRun =
+        importEmployees(path("first.db"), path("apexline.csv"), {QStringLiteral("--dry-run")});
+    ASSERT_EQ(dryRun.exitCode, 0) << dryRun.errors;
+    const Json planned = Json::parse(dryRun.output);
+    EXPECT_FALSE(planned["imported"].get<bool>());
+    EXPECT_EQ(planned["counts"]["new"], 10);
+    EXPECT_EQ(planned["rows"][0]["row"], 2);
+    EXPECT_EQ(planned["rows"][0]["outcome"], "new");
+    EXPECT_EQ(rowCount(path("first.db"), "employees"), employeesBefore);
+
+    const CliRun imported = importEmployees(path("first.db"), path("apexline.csv"));
+    ASSERT_EQ(imported.exitCode, 0) << imported.errors;
+    EXPECT_TRUE(Json::parse(imported.output)["imported"].get<bool>());
+    EXPECT_EQ(rowCount(path("first.db"), "employees"), employeesBefore + 10);
+
+    EXPECT_EQ(Json::parse(importEmployees(path("first.db"), path("apexline.csv")).output)["counts"]["skip"],
+              10);
+    const Json again = Json::parse(
+        importEmployees(path("first.db"), path("apexline.csv"), {QStringLiteral("--update-existing")})
+            .output);
+    EXPECT_EQ(again["counts"]["unchanged"], 10);
+
+    QFile bad(path("bad.csv"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(
+        "First name,Last name,Job title,Start date,Rate\nAda,Stone,Joiner,01/02/2024,12\nBo,,Joiner,x,12\n");
+    bad.close();
+    const Json mixed =
+        Json::parse(importEmployees(path("first.db"), path("bad.csv"), {QStringLiteral("--dry-run")}).output);
+    EXPECT_EQ(mixed["rows"][1],
+              (Json{{"row", 3},
+                    {"outcome", "error"},
+                    {"name", "Bo"},
+                    {"reason", "Start date: \"x\" is not a date (dd/mm/yyyy); Last name: missing"}}));
+
+    expectRefusal(importEmployees(path("first.db"), path("first.db")),
+                  "The file is neither a CSV file nor an Excel workbook (.xlsx).");
+    expectRefusal(importEmployees(path("first.db"), path("missing.csv")),
+                  "The file cannot be read: No such file or directory.");
+    QFile noPay(path("nopay.csv"));
+    ASSERT_TRUE(noPay.open(QIODevice::WriteOnly));
+    noPay.write("First name,Last name,Job title,Start date\nAda,Stone,Joiner,01/02/2024\n");
+    noPay.close();
+    expectRefusal(importEmployees(path("first.db"), path("nopay.csv")),
+                  "No column is chosen for: Pay (a pay rate, annual salary, hourly rate or day rate).");
+}
+
 TEST_F(VexlowCliDataTest, RestoreReplacesTheDatabaseAfterKeepingItAndUpgradeBringsOldFilesCurrent) {
     exportDemoBundle();
     ASSERT_EQ(runCli({QStringLiteral("backup"), QStringLiteral("--db"), path("first.db"),
@@ -684,6 +750,28 @@ TEST_F(VexlowCliReportTest, WritesTheChosenDocumentAndPrintsItsPath) {
         report({QStringLiteral("company-list"), QStringLiteral("--out"), path("companies.pdf")});
     ASSERT_EQ(list.exitCode, 0) << list.errors;
     EXPECT_TRUE(pdfTextOf(path("companies.pdf")).contains(QStringLiteral("Company List")));
+}
+
+TEST_F(VexlowCliReportTest, EmployeeListAndTeamCostAlsoAsWorkbooks) {
+    const CliRun list = report({QStringLiteral("employee-list"), QStringLiteral("--out"), path("list.xlsx")});
+    ASSERT_EQ(list.exitCode, 0) << list.errors;
+    EXPECT_EQ(list.output, path("list.xlsx").toStdString() + "\n");
+    const SheetTable employees = readXlsx(path("list.xlsx"));
+    EXPECT_EQ(employees.header.first(), QStringLiteral("Name"));
+    EXPECT_EQ(employees.rows.size(), 10);
+
+    const CliRun team = report({QStringLiteral("team-cost"), QStringLiteral("--out"), path("team.xlsx")});
+    ASSERT_EQ(team.exitCode, 0) << team.errors;
+    const SheetTable costs = readXlsx(path("team.xlsx"));
+    EXPECT_EQ(costs.rows.size(), 11);
+    EXPECT_EQ(costs.rows.last().cells.first(), QStringLiteral("TOTAL"));
+    bool isNumber = false;
+    static_cast<void>(costs.rows.last().cells.last().toDouble(&isNumber));
+    EXPECT_TRUE(isNumber) << costs.rows.last().cells.last().toStdString();
+
+    expectRefusal(report({QStringLiteral("rate-history"), QStringLiteral("--out"), path("x.xlsx")}),
+                  "only the employee-list and team-cost reports can be written as .xlsx");
+    EXPECT_FALSE(QFile::exists(path("x.xlsx")));
 }
 
 TEST_F(VexlowCliReportTest, RefusesUnknownKindsMissingTargetsAndEmptyDocuments) {

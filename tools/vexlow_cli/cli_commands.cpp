@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "demo_command.h"
 #include "export_csv_command.h"
+#include "import_command.h"
 #include "job_cost_command.h"
 #include "minimum_wage_command.h"
 #include "period_cost_command.h"
@@ -77,7 +78,8 @@ constexpr std::array kCommands = {
             "      team-cost (dates), project-labour (--project, dates), subcontractors,\n"
             "      company-overview (dates), rate-history, redundancy (--employee), quick-calculation\n"
             "      (--calculation), employee-list, company-list, unassigned-employees, charge-out-rates,\n"
-            "      minimum-wage-check.",
+            "      minimum-wage-check. employee-list and team-cost are written as an Excel workbook when\n"
+            "      FILE ends in .xlsx.",
             &runReport},
     Command{"bundle", "export",
             "bundle export --db FILE --companies ID,... --out FILE [--password-file FILE]",
@@ -105,6 +107,12 @@ constexpr std::array kCommands = {
             &runUpgrade},
     Command{"export-csv", nullptr, "export-csv --db FILE --company ID --out FILE",
             "Writes the company's active employees as CSV and prints the number of rows.", &runExportCsv},
+    Command{"import", "employees", kImportSynopsis,
+            "Imports employees into the company from a CSV file or an Excel workbook (.xlsx), columns\n"
+            "      matched by their headers, in one transaction; prints each row's outcome (new, update,\n"
+            "      unchanged, skip, error and why) as JSON. Known people are skipped unless\n"
+            "      --update-existing; a pay change starts on --pay-from (today). --dry-run writes nothing.",
+            &runImportEmployees},
     Command{"demo", "install", "demo install --db FILE",
             "Installs the demo data set (creating the database file when missing).", &runDemoInstall},
     Command{"demo", "remove", "demo remove --db FILE", "Removes the demo data set again.", &runDemoRemove},

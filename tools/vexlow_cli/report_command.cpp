@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/files/pdf_target.h"
 #include "core/reporting/report_titles.h"
+#include "core/reporting/report_workbooks.h"
 #include "core/state/company_defaults_versions.h"
 #include "reports/report_builder.h"
 
@@ -80,6 +81,21 @@ ReportConfig configFrom(const CommandOptions& options) {
     return config;
 }
 
+// A spreadsheet of the lists accountants work in, written without laying out any page.
+std::string writeWorkbook(int reportId, const ReportConfig& config, qint64 companyId, const QString& out) {
+    if (!report_workbooks::hasWorkbook(reportId))
+        throw InvalidArgumentError(
+            QStringLiteral("only the employee-list and team-cost reports can be written as .xlsx"));
+    reportProgress(commandProgress(), QStringLiteral("Gathering the report's data"));
+    const std::optional<XlsxTable> table = report_workbooks::prepare(
+        database(), reportId, config, companyId, companyDefaultsInForce(database(), companyId),
+        QDateTime::currentDateTime());
+    if (!table)
+        throw InvalidArgumentError(QStringLiteral("Nothing to report — check your selections."));
+    writeXlsxTable(out, *table);
+    return out.toStdString() + "\n";
+}
+
 } // namespace
 
 std::string runReport(const QStringList& arguments, std::istream&) {
@@ -96,6 +112,8 @@ std::string runReport(const QStringList& arguments, std::istream&) {
     useExistingDatabase(databasePath);
     const qint64 companyId = existingCompanyId(companyText);
     const ReportConfig config = configFrom(options);
+    if (out->endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return writeWorkbook(id, config, companyId, *out);
 
     const std::unique_ptr<QGuiApplication> application = startGuiApplication();
     const Company company = Company::fromMap(

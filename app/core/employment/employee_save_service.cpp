@@ -1,6 +1,8 @@
 #include "core/employment/employee_save_service.h"
 
 #include "core/costing/employment_cost_inputs.h"
+#include "core/employment/employee_rows_writer.h"
+
 #include "core/database/audit_writer.h"
 #include "core/database/record_writer.h"
 #include "core/errors.h"
@@ -195,6 +197,15 @@ EmployeeSaveResult EmployeeSaveService::save(SqliteConnection& connection, const
                                              const std::optional<EmploymentRecord>& currentRecord,
                                              const QDateTime& now) {
     Transaction transaction(connection, Transaction::Mode::Immediate);
+    const EmployeeSaveResult result = writeEmployeeRows(connection, draft, editing, currentRecord, now);
+    transaction.commit();
+    return result;
+}
+
+EmployeeSaveResult writeEmployeeRows(SqliteConnection& connection, const EmployeeDraft& draft,
+                                     const std::optional<Employee>& editing,
+                                     const std::optional<EmploymentRecord>& currentRecord,
+                                     const QDateTime& now) {
     EmployeeSaveResult result;
     result.employeeId = writeEmployee(connection, employeeFrom(draft, editing), draft.companyId);
 
@@ -204,7 +215,7 @@ EmployeeSaveResult EmployeeSaveService::save(SqliteConnection& connection, const
             currentRecord && currentRecord->id ? currentRecord : std::nullopt;
         const QDateTime effective =
             atMidnight(draft.payEffectiveFrom ? draft.payEffectiveFrom : draft.startDate).value_or(now);
-        const bool replace = !editing || !stored || changesPayTerms(*stored, draft);
+        const bool replace = !editing || !stored || EmployeeSaveService::changesPayTerms(*stored, draft);
         result.employmentRecordId = replace
                                         ? replaceRecord(connection, draft, stored, result.employeeId,
                                                         companyId, !editing, effective, now)
@@ -216,7 +227,6 @@ EmployeeSaveResult EmployeeSaveService::save(SqliteConnection& connection, const
     // The photo is copied last: when any row fails to write, nothing has been copied yet, and a failed
     // copy rolls back every row, so no employee points at a photo that is not there.
     storePendingPhoto(connection, draft, result.employeeId, now);
-    transaction.commit();
     return result;
 }
 

@@ -92,7 +92,9 @@ QWidget* EmployeeListScreen::buildActionToolbar() {
         QStringLiteral("Add Employee"), [this] { emit addEmployeeRequested(); }, icons::personAdd(), true);
     add->setObjectName(QStringLiteral("add-employee"));
     keyboard_shortcuts::bindButton(add, keyboard_shortcuts::addNew());
-    auto* toolbar = new VxToolbar({add});
+    auto* import = new ToolbarButton(QStringLiteral("Import from File…"), [this] { emit importRequested(); });
+    import->setObjectName(QStringLiteral("import-employees"));
+    auto* toolbar = new VxToolbar({add, import});
     toolbar->addStretch();
     return toolbar;
 }

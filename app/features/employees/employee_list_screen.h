@@ -14,8 +14,8 @@ class EmployeeListView;
 
 // The "Employees" page: the active company's employees with pay rate, true cost for a chosen period
 // and status; search, status filter and sort apply at once, a new period recomputes every cost.
-// Adding, opening and comparing employees are requests: whoever shows the page opens the wizard, the detail
-// page or the comparison, and calls reload() when the wizard or the detail page closes.
+// Adding, importing, opening and comparing employees are requests: whoever shows the page opens the wizard,
+// the detail page or the comparison, and calls reload() when the wizard or the detail page closes.
 class EmployeeListScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeListScreen)
@@ -29,6 +29,7 @@ public:
 
 signals:
     void addEmployeeRequested();
+    void importRequested();
     void employeeOpened(qint64 employeeId);
     void compareRequested();
 

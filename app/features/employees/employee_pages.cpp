@@ -4,6 +4,7 @@
 #include "features/employees/employee_compare_screen.h"
 #include "features/employees/employee_detail_screen.h"
 #include "features/employees/employee_list_screen.h"
+#include "features/employees/import_employees_screen.h"
 #include "shared/app_context.h"
 #include "shared/navigation/page_stack.h"
 
@@ -45,6 +46,14 @@ QWidget* createScreen(const AppContext& context) {
             if (guard)
                 guard->reload();
         });
+    });
+    QObject::connect(list, &EmployeeListScreen::importRequested, list, [list, context] {
+        QPointer<EmployeeListScreen> guard(list);
+        if (PageStack* stack = PageStack::of(list))
+            stack->push(new ImportEmployeesScreen(context), [guard] {
+                if (guard)
+                    guard->reload();
+            });
     });
     QObject::connect(list, &EmployeeListScreen::compareRequested, list, [list, context] {
         if (PageStack* stack = PageStack::of(list))

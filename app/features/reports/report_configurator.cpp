@@ -1,6 +1,7 @@
 #include "features/reports/report_configurator.h"
 
 #include "core/errors.h"
+#include "core/reporting/report_workbooks.h"
 #include "core/state/app_state.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
@@ -102,7 +103,10 @@ QWidget* ReportConfigurator::buildToolbar() {
     generate->setObjectName(QStringLiteral("generate-pdf"));
     keyboard_shortcuts::bindButton(generate, keyboard_shortcuts::print());
     m_generate = generate;
-    auto* toolbar = new VxToolbar({generate});
+    m_workbook = new ToolbarButton(QStringLiteral("Export to Excel"),
+                                   [this] { emit workbookRequested(m_reportId, config()); });
+    m_workbook->setObjectName(QStringLiteral("export-xlsx"));
+    auto* toolbar = new VxToolbar({generate, m_workbook});
     toolbar->addStretch();
     return toolbar;
 }
@@ -123,12 +127,14 @@ void ReportConfigurator::setReportId(int reportId) {
     m_projectGroup->setVisible(reportId == kProjectReportId);
     m_calculationGroup->setVisible(reportId == kQuickCalculationReportId);
     m_dateGroup->setVisible(takesDateRange(reportId));
+    m_workbook->setVisible(report_workbooks::hasWorkbook(reportId));
     clearChoices();
 }
 
 void ReportConfigurator::setGenerating(bool generating) {
     m_generate->setText(generating ? QStringLiteral("Generating...") : kGenerateLabel);
     m_generate->setEnabled(!generating);
+    m_workbook->setEnabled(!generating);
 }
 
 ReportConfig ReportConfigurator::config() const {

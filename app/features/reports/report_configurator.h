@@ -14,7 +14,8 @@ class FieldGroup;
 class VxDateField;
 class VxDropdown;
 
-// The right panel of a document entry: the inputs its report is made from and "Generate PDF". The
+// The right panel of a document entry: the inputs its report is made from, "Generate PDF" and, for the
+// lists accountants work in, "Export to Excel". The
 // employee, project and saved-calculation choices are read once, when it is first shown with a company
 // active. Switching to another entry clears those choices and keeps the dates.
 class ReportConfigurator final : public QWidget {
@@ -33,6 +34,7 @@ public:
 
 signals:
     void generateRequested(int reportId, const ReportConfig& config);
+    void workbookRequested(int reportId, const ReportConfig& config);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +51,7 @@ private:
     bool m_choicesLoaded = false;
     QList<ReportChoice> m_employees;
     QPushButton* m_generate = nullptr;
+    QPushButton* m_workbook = nullptr;
     VxDropdown* m_employee;
     VxDropdown* m_project;
     VxDropdown* m_calculation;

@@ -1,6 +1,7 @@
 #include "features/reports/reports_screen.h"
 
 #include "core/errors.h"
+#include "core/reporting/report_workbooks.h"
 #include "core/state/app_state.h"
 #include "features/reports/job_cost_panel.h"
 #include "features/reports/report_catalogue.h"
@@ -15,6 +16,7 @@
 #include "shared/theme/app_icons.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QStackedWidget>
@@ -55,6 +57,7 @@ ReportsScreen::ReportsScreen(const AppContext& context, ReportPreparer prepare, 
 
     connect(m_catalogue, &ReportCatalogueList::reportChosen, this, &ReportsScreen::showPanelFor);
     connect(m_configurator, &ReportConfigurator::generateRequested, this, &ReportsScreen::generate);
+    connect(m_configurator, &ReportConfigurator::workbookRequested, this, &ReportsScreen::exportWorkbook);
     connect(&m_context.state, &AppState::changed, this, &ReportsScreen::followActiveCompany);
 }
 
@@ -152,6 +155,50 @@ void ReportsScreen::generate(int reportId, const ReportConfig& config) {
         return;
     }
     writeOffUiThread(std::move(*render), path);
+}
+
+void ReportsScreen::exportWorkbook(int reportId, const ReportConfig& config) {
+    const ReportType* entry = report_catalogue::find(reportId);
+    const std::optional<Company>& company = m_context.state.activeCompany();
+    if (m_generating || !entry)
+        return;
+    if (!company || !company->id) {
+        showNotice(QStringLiteral("No company selected."));
+        return;
+    }
+    setGenerating(true);
+    std::optional<XlsxTable> table;
+    try {
+        table = report_workbooks::prepare(m_context.database(), reportId, config, *company->id,
+                                          m_context.state.getCompanyDefaults(*company->id),
+                                          QDateTime::currentDateTime());
+    } catch (const std::exception& error) {
+        showNotice(kErrorPrefix + errorMessage(error));
+        setGenerating(false);
+        return;
+    }
+    const QString name =
+        QFileInfo(pdf_target::suggestedFileName(entry->title, QDateTime::currentMSecsSinceEpoch()))
+            .completeBaseName() +
+        QStringLiteral(".xlsx");
+    const QString path = table ? m_workbookChooser(this, QStringLiteral("Save Workbook"), name) : QString();
+    if (!table)
+        showNotice(QStringLiteral("Nothing to report — check your selections."));
+    if (path.isEmpty()) {
+        setGenerating(false);
+        return;
+    }
+    runOffUiThread(
+        this, [table = std::move(*table), path] { writeXlsxTable(path, table); },
+        [this, path](const std::optional<QString>& error) {
+            setGenerating(false);
+            if (error) {
+                showNotice(kErrorPrefix + *error);
+                return;
+            }
+            m_noticeBar = NoticeBar::of(this);
+            m_noticeText = showReportSaved(m_noticeBar, m_context.platform, path);
+        });
 }
 
 // A result that arrives after the screen has gone is dropped.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/settings/data_management_file_choosers.h"
 #include "reports/report_builder.h"
 #include "shared/app_context.h"
 #include "shared/controls/pdf_save_dialog.h"
@@ -40,6 +41,9 @@ public:
     bool isGenerating() const { return m_generating; }
     // Builds, saves and announces the document of catalogue entry `reportId`.
     void generate(int reportId, const ReportConfig& config);
+    // The same for the entry's Excel workbook; `chooser` replaces the save dialog, e.g. in tests.
+    void exportWorkbook(int reportId, const ReportConfig& config);
+    void setWorkbookChooser(SaveFileChooser chooser) { m_workbookChooser = std::move(chooser); }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -57,6 +61,7 @@ private:
     AppContext m_context;
     ReportPreparer m_prepare;
     PdfSaveChooser m_chooser;
+    SaveFileChooser m_workbookChooser = chooseSaveFileWithDialog;
     ReportCatalogueList* m_catalogue;
     QStackedWidget* m_panels;
     QWidget* m_nothingSelected;
