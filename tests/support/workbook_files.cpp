@@ -1,32 +1,33 @@
 #include "support/workbook_files.h"
 
+#include "core/spreadsheet/xlsxwriter_library.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
-#include <xlsxwriter.h>
 
 namespace vexlow::test {
 namespace {
 
-void writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QVariant& cell,
-               lxw_format* dateFormat) {
+void writeCell(const XlsxWriterLibrary& xlsx, lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column,
+               const QVariant& cell, lxw_format* dateFormat) {
     switch (cell.typeId()) {
     case QMetaType::QString:
-        worksheet_write_string(sheet, row, column, cell.toString().toUtf8().constData(), nullptr);
+        xlsx.writeString(sheet, row, column, cell.toString().toUtf8().constData(), nullptr);
         break;
     case QMetaType::Double:
     case QMetaType::Int:
-        worksheet_write_number(sheet, row, column, cell.toDouble(), nullptr);
+        xlsx.writeNumber(sheet, row, column, cell.toDouble(), nullptr);
         break;
     case QMetaType::Bool:
-        worksheet_write_boolean(sheet, row, column, cell.toBool(), nullptr);
+        xlsx.writeBoolean(sheet, row, column, cell.toBool(), nullptr);
         break;
     case QMetaType::QDate: {
         const QDate date = cell.toDate();
         lxw_datetime when{date.year(), date.month(), date.day(), 0, 0, 0};
-        worksheet_write_datetime(sheet, row, column, &when, dateFormat);
+        xlsx.writeDatetime(sheet, row, column, &when, dateFormat);
         break;
     }
     default:
@@ -39,19 +40,20 @@ void writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QVar
 void writeWorkbook(const QString& path, const QList<WorkbookSheet>& sheets, bool inlineStrings) {
     lxw_workbook_options options{};
     options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
-    lxw_workbook* workbook = workbook_new_opt(path.toUtf8().constData(), &options);
+    const XlsxWriterLibrary& xlsx = xlsxWriterLibrary();
+    lxw_workbook* workbook = xlsx.workbookNewOpt(path.toUtf8().constData(), &options);
     ASSERT_NE(workbook, nullptr);
-    lxw_format* dateFormat = workbook_add_format(workbook);
-    format_set_num_format(dateFormat, "dd/mm/yyyy");
+    lxw_format* dateFormat = xlsx.addFormat(workbook);
+    xlsx.setNumberFormat(dateFormat, "dd/mm/yyyy");
     for (const WorkbookSheet& sheet : sheets) {
-        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
+        lxw_worksheet* worksheet = xlsx.addWorksheet(workbook, sheet.name.toUtf8().constData());
         for (int row = 0; row < sheet.rows.size(); ++row) {
             for (int column = 0; column < sheet.rows.at(row).size(); ++column)
-                writeCell(worksheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                writeCell(xlsx, worksheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
                           sheet.rows.at(row).at(column), dateFormat);
         }
     }
-    ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+    ASSERT_EQ(xlsx.close(workbook), LXW_NO_ERROR);
 }
 
 void writeZip(const QString& path, const QList<std::pair<QString, QByteArray>>& parts) {
@@ -76,6 +78,14 @@ void writeZeroFilledZip(const QString& path, const QString& partName, qint64 byt
         ASSERT_EQ(part.write(zeros), zeros.size());
     part.close();
     zip.close();
+}
+
+QByteArray zipPart(const QString& path, const QString& partName) {
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(partName))
+        return {};
+    QuaZipFile part(&zip);
+    return part.open(QIODevice::ReadOnly) ? part.readAll() : QByteArray();
 }
 
 QList<std::pair<QString, QByteArray>>

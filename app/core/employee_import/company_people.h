@@ -31,38 +31,50 @@ struct PersonKeys {
     QString describe(int which) const;
 };
 
-// Finds people by their keys in the order above; the number of the key that matched comes back too.
+// Finds people by their keys in the order above; the number of the key that matched comes back too. A
+// match by a later key is no match when an earlier key both sides have differs: two people with the same
+// name and birthday but different NI numbers are two people.
 template <typename Value> class PersonIndex {
 public:
     void add(const PersonKeys& keys, const Value& value) {
-        addKey(m_byNumber, keys.employeeNumber, value);
-        addKey(m_byNi, keys.niNumber, value);
-        addKey(m_byName, keys.nameAndBirth, value);
+        addKey(m_byNumber, keys.employeeNumber, {value, keys});
+        addKey(m_byNi, keys.niNumber, {value, keys});
+        addKey(m_byName, keys.nameAndBirth, {value, keys});
     }
     // The value and which key found it (0 number, 1 NI number, 2 name and date of birth).
     std::optional<std::pair<Value, int>> find(const PersonKeys& keys) const {
-        if (const auto found = lookUp(m_byNumber, keys.employeeNumber))
-            return std::make_pair(*found, 0);
-        if (const auto found = lookUp(m_byNi, keys.niNumber))
-            return std::make_pair(*found, 1);
-        if (const auto found = lookUp(m_byName, keys.nameAndBirth))
-            return std::make_pair(*found, 2);
+        const QHash<QString, Entry>* indexes[] = {&m_byNumber, &m_byNi, &m_byName};
+        const QString* wanted[] = {&keys.employeeNumber, &keys.niNumber, &keys.nameAndBirth};
+        for (int which = 0; which < 3; ++which) {
+            const auto found =
+                wanted[which]->isEmpty() ? indexes[which]->end() : indexes[which]->find(*wanted[which]);
+            if (found != indexes[which]->end() && !differs(keys, found->keys, which))
+                return std::make_pair(found->value, which);
+        }
         return std::nullopt;
     }
 
 private:
-    static void addKey(QHash<QString, Value>& index, const QString& key, const Value& value) {
-        if (!key.isEmpty() && !index.contains(key))
-            index.insert(key, value);
+    struct Entry {
+        Value value;
+        PersonKeys keys;
+    };
+
+    static bool differs(const PersonKeys& a, const PersonKeys& b, int matchedBy) {
+        const auto both = [](const QString& x, const QString& y) {
+            return !x.isEmpty() && !y.isEmpty() && x != y;
+        };
+        return (matchedBy >= 1 && both(a.employeeNumber, b.employeeNumber)) ||
+               (matchedBy == 2 && both(a.niNumber, b.niNumber));
     }
-    static std::optional<Value> lookUp(const QHash<QString, Value>& index, const QString& key) {
-        const auto it = key.isEmpty() ? index.end() : index.find(key);
-        return it == index.end() ? std::nullopt : std::optional<Value>(*it);
+    static void addKey(QHash<QString, Entry>& index, const QString& key, const Entry& entry) {
+        if (!key.isEmpty() && !index.contains(key))
+            index.insert(key, entry);
     }
 
-    QHash<QString, Value> m_byNumber;
-    QHash<QString, Value> m_byNi;
-    QHash<QString, Value> m_byName;
+    QHash<QString, Entry> m_byNumber;
+    QHash<QString, Entry> m_byNi;
+    QHash<QString, Entry> m_byName;
 };
 
 // Everyone with a current employment record at the company, with the keys to find them.

@@ -2,6 +2,7 @@
 
 #include "core/data_management/file_replacement.h"
 #include "core/errors.h"
+#include "core/spreadsheet/xlsxwriter_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
-#include <xlsxwriter.h>
 
 namespace vexlow {
 namespace {
@@ -31,18 +31,18 @@ struct Formats {
     }
 };
 
-Formats formatsOf(lxw_workbook* workbook) {
+Formats formatsOf(const XlsxWriterLibrary& xlsx, lxw_workbook* workbook) {
     Formats formats{};
-    formats.header = workbook_add_format(workbook);
-    format_set_bold(formats.header);
+    formats.header = xlsx.addFormat(workbook);
+    xlsx.setBold(formats.header);
     const char* numberFormats[4] = {nullptr, kMoneyFormat, kDateFormat, kNumberFormat};
     for (int kind = 0; kind < 4; ++kind) {
         for (int bold = 0; bold < 2; ++bold) {
-            lxw_format* format = workbook_add_format(workbook);
+            lxw_format* format = xlsx.addFormat(workbook);
             if (numberFormats[kind])
-                format_set_num_format(format, numberFormats[kind]);
+                xlsx.setNumberFormat(format, numberFormats[kind]);
             if (bold)
-                format_set_bold(format);
+                xlsx.setBold(format);
             formats.byKind[kind][bold] = format;
         }
     }
@@ -59,30 +59,30 @@ int shownLength(const XlsxCell& cell, XlsxColumnKind kind) {
     return std::holds_alternative<QDate>(cell) ? 10 : 0;
 }
 
-lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const XlsxCell& cell,
-                    lxw_format* format) {
+lxw_error writeCell(const XlsxWriterLibrary& xlsx, lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column,
+                    const XlsxCell& cell, lxw_format* format) {
     if (const auto* text = std::get_if<QString>(&cell))
-        return worksheet_write_string(sheet, row, column, text->toUtf8().constData(), format);
+        return xlsx.writeString(sheet, row, column, text->toUtf8().constData(), format);
     if (const auto* number = std::get_if<double>(&cell))
-        return worksheet_write_number(sheet, row, column, *number, format);
+        return xlsx.writeNumber(sheet, row, column, *number, format);
     if (const auto* date = std::get_if<QDate>(&cell)) {
         lxw_datetime when{date->year(), date->month(), date->day(), 0, 0, 0};
-        return worksheet_write_datetime(sheet, row, column, &when, format);
+        return xlsx.writeDatetime(sheet, row, column, &when, format);
     }
-    return worksheet_write_blank(sheet, row, column, format);
+    return LXW_NO_ERROR; // an empty cell is left out
 }
 
-lxw_error writeSheet(lxw_workbook* workbook, const XlsxTable& table) {
-    const Formats formats = formatsOf(workbook);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.sheetName.left(31).toUtf8().constData());
+lxw_error writeSheet(const XlsxWriterLibrary& xlsx, lxw_workbook* workbook, const XlsxTable& table) {
+    const Formats formats = formatsOf(xlsx, workbook);
+    lxw_worksheet* sheet = xlsx.addWorksheet(workbook, table.sheetName.left(31).toUtf8().constData());
     if (!sheet)
         return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
     QList<int> widths;
     for (int column = 0; column < table.columns.size(); ++column) {
         widths.append(static_cast<int>(table.columns.at(column).title.size()));
         const lxw_error error =
-            worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column),
-                                   table.columns.at(column).title.toUtf8().constData(), formats.header);
+            xlsx.writeString(sheet, 0, static_cast<lxw_col_t>(column),
+                             table.columns.at(column).title.toUtf8().constData(), formats.header);
         if (error != LXW_NO_ERROR)
             return error;
     }
@@ -92,7 +92,7 @@ lxw_error writeSheet(lxw_workbook* workbook, const XlsxTable& table) {
             const XlsxCell& cell = table.rows.at(row).at(column);
             const XlsxColumnKind kind = table.columns.at(column).kind;
             widths[column] = std::max(widths[column], shownLength(cell, kind));
-            const lxw_error error = writeCell(sheet, static_cast<lxw_row_t>(row + 1),
+            const lxw_error error = writeCell(xlsx, sheet, static_cast<lxw_row_t>(row + 1),
                                               static_cast<lxw_col_t>(column), cell, formats.of(kind, bold));
             if (error != LXW_NO_ERROR)
                 return error;
@@ -100,10 +100,9 @@ lxw_error writeSheet(lxw_workbook* workbook, const XlsxTable& table) {
     }
     for (int column = 0; column < widths.size(); ++column) {
         const double width = std::clamp(widths.at(column) + kWidthPadding, kMinimumWidth, kMaximumWidth);
-        worksheet_set_column(sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), width,
-                             nullptr);
+        xlsx.setColumn(sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), width, nullptr);
     }
-    worksheet_freeze_panes(sheet, 1, 0);
+    xlsx.freezePanes(sheet, 1, 0);
     return LXW_NO_ERROR;
 }
 
@@ -116,15 +115,16 @@ void writeXlsxTable(const QString& path, const XlsxTable& table) {
         throw InvalidArgumentError(
             QStringLiteral("The workbook cannot be written: %1").arg(partial.errorString()));
     partial.close();
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(partial.fileName()).constData());
+    const XlsxWriterLibrary& xlsx = xlsxWriterLibrary();
+    lxw_workbook* workbook = xlsx.workbookNew(QFile::encodeName(partial.fileName()).constData());
     if (!workbook)
         throw InvalidArgumentError(QStringLiteral("The workbook cannot be written."));
-    const lxw_error written = writeSheet(workbook, table);
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error written = writeSheet(xlsx, workbook, table);
+    const lxw_error closed = xlsx.close(workbook);
     if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR)
         throw InvalidArgumentError(
             QStringLiteral("The workbook cannot be written: %1")
-                .arg(QString::fromUtf8(lxw_strerror(written != LXW_NO_ERROR ? written : closed))));
+                .arg(QString::fromUtf8(xlsx.errorText(written != LXW_NO_ERROR ? written : closed))));
     replaceFile(partial.fileName(), path);
     partial.setAutoRemove(false);
 }

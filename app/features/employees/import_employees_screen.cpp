@@ -45,8 +45,18 @@ QString countsText(const ImportPlan& plan) {
     QStringList parts;
     for (ImportOutcome outcome : {ImportOutcome::New, ImportOutcome::Update, ImportOutcome::Unchanged,
                                   ImportOutcome::Skip, ImportOutcome::Error})
-        parts.append(QStringLiteral("%1 %2").arg(plan.count(outcome)).arg(outcomeLabel(outcome).toLower()));
+        parts.append(QStringLiteral("%1: %2").arg(outcomeLabel(outcome)).arg(plan.count(outcome)));
     return parts.join(QStringLiteral(" · "));
+}
+
+QString importedText(const ImportRunResult& result) {
+    QStringList parts;
+    if (result.added > 0)
+        parts.append(result.added == 1 ? QStringLiteral("1 employee added")
+                                       : QStringLiteral("%1 employees added").arg(result.added));
+    if (result.updated > 0)
+        parts.append(QStringLiteral("%1 updated").arg(result.updated));
+    return QStringLiteral("Import finished: ") + parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 } // namespace
@@ -286,6 +296,7 @@ void ImportEmployeesScreen::replan() {
     const int generation = ++m_planGeneration;
     const ColumnMapping& mapping = m_mapping->mapping();
     if (!mapping.missingRequired().isEmpty() || !mapping.duplicatedField().isEmpty()) {
+        setBusy(false); // a plan still running is for choices no longer made
         showPlan({});
         showMessage(QStringLiteral("Choose a column for each required field to see the rows."), false);
         return;
@@ -345,10 +356,7 @@ void ImportEmployeesScreen::startImport() {
             }
             emit imported(result->added, result->updated);
             if (NoticeBar* notice = NoticeBar::of(this))
-                notice->show(QStringLiteral("Imported %1 new and updated %2 employees.")
-                                 .arg(result->added)
-                                 .arg(result->updated),
-                             NoticeBar::kStandardMs);
+                notice->show(importedText(*result), NoticeBar::kStandardMs);
             PageStack::close(this);
         });
 }

@@ -86,8 +86,9 @@ protected:
 // The people of a company as the export carries them, with the annual base pay in pennies, by number.
 QMap<QString, QStringList> peopleOf(qint64 companyId) {
     QMap<QString, QStringList> people;
-    const Rows rows = EmployeeCsvExport::read(db(), companyId);
-    const Rows records = db().query(QStringLiteral("SELECT r.*, e.employee_number FROM employment_records r "
+    const Rows rows = EmployeeCsvExport::read(DatabaseFixture::db(), companyId);
+    const Rows records =
+        DatabaseFixture::db().query(QStringLiteral("SELECT r.*, e.employee_number FROM employment_records r "
                                                    "JOIN employees e ON e.id = r.employee_id "
                                                    "WHERE r.company_id = ? AND r.is_current = 1"),
                                     {companyId});
@@ -179,13 +180,14 @@ TEST_F(EmployeeImportTest, MixedSpreadsheetImportsTheGoodRowsAndListsTheBadOnesW
                   "SELECT COUNT(*) FROM audit_log WHERE entity_type = 'employee' AND action = 'created'")),
               2);
 
-    const QStringList errorLines =
-        QString::fromUtf8(importErrorsCsv(sheet, plan)).split(QStringLiteral("\r\n"));
+    const QByteArray errorFile = importErrorsCsv(sheet, plan);
+    EXPECT_TRUE(errorFile.startsWith("\xEF\xBB\xBF")) << "a spreadsheet on Windows reads UTF-8 by its mark";
+    const QStringList errorLines = QString::fromUtf8(errorFile).split(QStringLiteral("\r\n"));
     EXPECT_EQ(errorLines.at(0),
-              QChar(0xFEFF) + QStringLiteral("Row,Reason,Payroll ID,Forename,Surname,DOB,NI number,Job title,"
-                                             "Start date,Annual salary"));
+              QStringLiteral("Row,Reason,Payroll ID,Forename,Surname,DOB,NI number,Job title,"
+                             "Start date,Annual salary"));
     EXPECT_EQ(errorLines.at(1),
-              QStringLiteral("3,NI number: starts with QQ, which HMRC never issues,P2,Bo,Reed,"
+              QStringLiteral("3,\"NI number: starts with QQ, which HMRC never issues\",P2,Bo,Reed,"
                              "1990-07-01,QQ123456C,Labourer,45000,\"£21,500.50\""));
     EXPECT_TRUE(errorLines.at(2).startsWith(QLatin1String("5,Same person as row 2")));
 }
@@ -240,7 +242,8 @@ TEST_F(EmployeeImportTest, KnownPeopleAreSkippedOrUpdatedWithANewPayVersionFromT
     const QString second =
         writeFile(QStringLiteral("second.csv"), header + "E1,Ada,Stone,Hull,Joiner,,13.25\n"
                                                          "E2,Bo,Reed,York,Labourer,,11\n"
-                                                         "E3,Cy,Ward,York,Labourer,01/05/2026,11\n");
+                                                         "E3,Cy,Ward,York,Labourer,01/05/2026,11\n"
+                                                         "E4,Ada,Stone,York,Labourer,01/05/2026,11\n");
     EXPECT_EQ(planFor(companyId, sheetOf(second)).rows.at(0).outcome, ImportOutcome::Skip);
     EXPECT_TRUE(
         planFor(companyId, sheetOf(second)).rows.at(0).reason.contains(QLatin1String("employee number E1")));
@@ -249,8 +252,10 @@ TEST_F(EmployeeImportTest, KnownPeopleAreSkippedOrUpdatedWithANewPayVersionFromT
     EXPECT_EQ(update.rows.at(0).outcome, ImportOutcome::Update);
     EXPECT_EQ(update.rows.at(1).outcome, ImportOutcome::Unchanged);
     EXPECT_EQ(update.rows.at(2).outcome, ImportOutcome::New);
+    // A namesake with another employee number is someone else.
+    EXPECT_EQ(update.rows.at(3).outcome, ImportOutcome::New);
     const ImportRunResult result = runEmployeeImport(db(), update);
-    EXPECT_EQ(result.added, 1);
+    EXPECT_EQ(result.added, 2);
     EXPECT_EQ(result.updated, 1);
 
     const Rows ada =
@@ -269,7 +274,7 @@ TEST_F(EmployeeImportTest, KnownPeopleAreSkippedOrUpdatedWithANewPayVersionFromT
 
     // Once imported, the same file changes nothing; a pay change cannot start before the pay in force.
     const ImportPlan again = planFor(companyId, sheetOf(second), true, QDate(2026, 4, 6));
-    EXPECT_EQ(again.count(ImportOutcome::Unchanged), 3);
+    EXPECT_EQ(again.count(ImportOutcome::Unchanged), 4);
     const ImportPlan early = planFor(
         companyId, sheetOf(writeFile(QStringLiteral("early.csv"), header + "E1,Ada,Stone,Hull,Joiner,,14\n")),
         true, QDate(2026, 1, 1));

@@ -111,7 +111,8 @@ TEST(ColumnMappingTest, EveryHeaderOfTheOwnExportAndOfPayrollExportsFindsItsFiel
     const ColumnMapping own = ColumnMapping::fromHeaders(exportHeader);
     for (int column = 0; column < exportHeader.size(); ++column)
         EXPECT_NE(own.columns.at(column), ImportField::Ignore) << exportHeader.at(column).toStdString();
-    EXPECT_TRUE(own.missingRequired().isEmpty()) << own.missingRequired().join(", ").toStdString();
+    EXPECT_TRUE(own.missingRequired().isEmpty())
+        << own.missingRequired().join(QStringLiteral(", ")).toStdString();
 
     const struct {
         const char* header;

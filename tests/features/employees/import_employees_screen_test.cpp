@@ -66,7 +66,7 @@ TEST_F(ImportEmployeesScreenTest, PreviewCountsOutcomesFollowsTheMappingAndImpor
                                "Bo,Reed,Labourer,01/02/2021,QQ123456C,11\n"
                                "Cy,Ward,Foreman,03/04/2022,,£15.00\n"));
     waitIdle();
-    EXPECT_EQ(counts(), QStringLiteral("2 new · 0 update · 0 unchanged · 0 skipped · 1 error"));
+    EXPECT_EQ(counts(), QStringLiteral("New: 2 · Update: 0 · Unchanged: 0 · Skipped: 0 · Error: 1"));
     EXPECT_EQ(importButton()->text(), QStringLiteral("Import 2 Employees"));
     EXPECT_TRUE(importButton()->isEnabled());
 
