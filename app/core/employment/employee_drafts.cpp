@@ -58,24 +58,27 @@ EmployeeDraft draftForNewEmployee(const std::optional<CompanyDefaults>& defaults
     draft.text(Text::EmployerPension) = QStringLiteral("3");
     for (Text overhead : {Text::UniformPpe, Text::Training, Text::Tools, Text::Travel, Text::OtherOverhead})
         draft.text(overhead) = QStringLiteral("0");
-    if (!defaults)
-        return draft;
-    draft.text(Text::HoursPerWeek) = shortestDecimal(defaults->defaultWeeklyHours);
-    draft.text(Text::WorkingDays) = shortestDecimal(defaults->defaultWorkingDaysPerWeek);
-    draft.text(Text::HolidayEntitlement) = shortestDecimal(defaults->defaultHolidayEntitlement);
-    draft.text(Text::EmployerPension) = shortestDecimal(defaults->defaultEmployerPensionPct);
-    draft.text(Text::UniformPpe) = shortestDecimal(defaults->defaultUniformPpe);
-    draft.text(Text::Training) = shortestDecimal(defaults->defaultTraining);
-    draft.text(Text::Tools) = shortestDecimal(defaults->defaultTools);
-    draft.text(Text::Travel) = shortestDecimal(defaults->defaultTravel);
-    draft.holidayCalcMethod = defaults->defaultHolidayCalcMethod;
-    draft.pensionBasis = defaults->defaultPensionBasis;
+    if (defaults)
+        applyCompanyDefaults(draft, *defaults);
     return draft;
+}
+
+void applyCompanyDefaults(EmployeeDraft& draft, const CompanyDefaults& defaults) {
+    draft.text(Text::HoursPerWeek) = shortestDecimal(defaults.defaultWeeklyHours);
+    draft.text(Text::WorkingDays) = shortestDecimal(defaults.defaultWorkingDaysPerWeek);
+    draft.text(Text::HolidayEntitlement) = shortestDecimal(defaults.defaultHolidayEntitlement);
+    draft.text(Text::EmployerPension) = shortestDecimal(defaults.defaultEmployerPensionPct);
+    draft.text(Text::UniformPpe) = shortestDecimal(defaults.defaultUniformPpe);
+    draft.text(Text::Training) = shortestDecimal(defaults.defaultTraining);
+    draft.text(Text::Tools) = shortestDecimal(defaults.defaultTools);
+    draft.text(Text::Travel) = shortestDecimal(defaults.defaultTravel);
+    draft.holidayCalcMethod = defaults.defaultHolidayCalcMethod;
+    draft.pensionBasis = defaults.defaultPensionBasis;
 }
 
 EmployeeDraft draftOfStoredEmployee(const Employee& employee, const std::optional<EmploymentRecord>& record,
                                     const QList<BonusLine>& bonuses) {
-    EmployeeDraft draft;
+    EmployeeDraft draft = draftForNewEmployee(std::nullopt);
     draft.text(Text::FirstName) = employee.firstName;
     draft.text(Text::LastName) = employee.lastName;
     draft.text(Text::PreferredName) = optionalText(employee.preferredName);
@@ -93,13 +96,18 @@ EmployeeDraft draftOfStoredEmployee(const Employee& employee, const std::optiona
     draft.dateOfBirth = dateOf(employee.dateOfBirth);
     if (record)
         fillRecord(draft, *record);
-    for (const BonusLine& line : bonuses) {
+    draft.bonuses = bonusEntriesOf(bonuses);
+    return draft;
+}
+
+QList<BonusEntry> bonusEntriesOf(const QList<BonusLine>& lines) {
+    QList<BonusEntry> entries;
+    for (const BonusLine& line : lines) {
         const std::optional<double> amount =
             line.bonusType == codes::kBonusFixed ? line.bonusAmount : line.bonusPercentage;
-        draft.bonuses.append(
-            {line.bonusType, QString::number(amount.value_or(0), 'f', 2), line.bonusFrequency});
+        entries.append({line.bonusType, QString::number(amount.value_or(0), 'f', 2), line.bonusFrequency});
     }
-    return draft;
+    return entries;
 }
 
 } // namespace vexlow

@@ -1,5 +1,7 @@
 #include "features/employees/add_employee_form.h"
 
+#include "core/employment/employee_drafts.h"
+
 #include "core/models/stored_codes.h"
 #include "core/utils/number_format.h"
 
@@ -25,92 +27,20 @@ constexpr Text kNumberTexts[] = {Text::PayRate,
 
 } // namespace
 
-AddEmployeeForm::AddEmployeeForm() {
-    m_draft.text(Text::HoursPerWeek) = QStringLiteral("40");
-    m_draft.text(Text::WorkingDays) = QStringLiteral("5");
-    m_draft.text(Text::RegularOvertimeHours) = QStringLiteral("0");
-    m_draft.text(Text::HolidayEntitlement) = QStringLiteral("28");
-    m_draft.text(Text::EmployerPension) = QStringLiteral("3");
-    for (Text overhead : {Text::UniformPpe, Text::Training, Text::Tools, Text::Travel, Text::OtherOverhead})
-        m_draft.text(overhead) = QStringLiteral("0");
-}
+AddEmployeeForm::AddEmployeeForm() : m_draft(draftForNewEmployee(std::nullopt)) {}
 
 void AddEmployeeForm::loadDefaults(const std::optional<CompanyDefaults>& defaults) {
-    if (!defaults)
-        return;
-    m_draft.text(Text::HoursPerWeek) = shortestDecimal(defaults->defaultWeeklyHours);
-    m_draft.text(Text::WorkingDays) = shortestDecimal(defaults->defaultWorkingDaysPerWeek);
-    m_draft.text(Text::HolidayEntitlement) = shortestDecimal(defaults->defaultHolidayEntitlement);
-    m_draft.text(Text::EmployerPension) = shortestDecimal(defaults->defaultEmployerPensionPct);
-    m_draft.text(Text::UniformPpe) = shortestDecimal(defaults->defaultUniformPpe);
-    m_draft.text(Text::Training) = shortestDecimal(defaults->defaultTraining);
-    m_draft.text(Text::Tools) = shortestDecimal(defaults->defaultTools);
-    m_draft.text(Text::Travel) = shortestDecimal(defaults->defaultTravel);
-    m_draft.holidayCalcMethod = defaults->defaultHolidayCalcMethod;
-    m_draft.pensionBasis = defaults->defaultPensionBasis;
+    if (defaults)
+        applyCompanyDefaults(m_draft, *defaults);
 }
 
 void AddEmployeeForm::populateFields(const Employee& employee,
                                      const std::optional<EmploymentRecord>& record) {
-    m_draft.text(Text::FirstName) = employee.firstName;
-    m_draft.text(Text::LastName) = employee.lastName;
-    m_draft.text(Text::PreferredName) = optionalText(employee.preferredName);
-    m_draft.text(Text::EmployeeNumber) = optionalText(employee.employeeNumber);
-    m_draft.text(Text::NiNumber) = optionalText(employee.niNumber);
-    m_draft.text(Text::AddressLine1) = optionalText(employee.addressLine1);
-    m_draft.text(Text::AddressLine2) = optionalText(employee.addressLine2);
-    m_draft.text(Text::Town) = optionalText(employee.town);
-    m_draft.text(Text::County) = optionalText(employee.county);
-    m_draft.text(Text::Postcode) = optionalText(employee.postcode);
-    m_draft.text(Text::Phone) = optionalText(employee.phone);
-    m_draft.text(Text::Email) = optionalText(employee.email);
-    m_draft.text(Text::EmergencyContactName) = optionalText(employee.emergencyContactName);
-    m_draft.text(Text::EmergencyContactPhone) = optionalText(employee.emergencyContactPhone);
-    m_draft.dateOfBirth = dateOf(employee.dateOfBirth);
-    m_draft.companyId.reset();
-    if (!record)
-        return;
-
-    m_draft.companyId = record->companyId;
-    m_draft.text(Text::JobTitle) = record->jobTitle;
-    m_draft.text(Text::Department) = optionalText(record->department);
-    m_draft.payType = record->payType;
-    m_draft.text(Text::PayRate) = shortestDecimal(record->payRate);
-    m_draft.payPeriod = record->payPeriod;
-    m_draft.text(Text::HoursPerWeek) = shortestDecimal(record->contractedHoursPerWeek);
-    m_draft.text(Text::WorkingDays) = shortestDecimal(record->workingDaysPerWeek);
-    m_draft.text(Text::RegularOvertimeHours) = shortestDecimal(record->regularOvertimeHoursPerWeek);
-    m_draft.overtimeMultiplier = record->overtimeRateMultiplier
-                                     ? shortestDecimal(*record->overtimeRateMultiplier)
-                                     : QStringLiteral("1.5");
-    m_draft.payEffectiveFrom = record->effectiveDate.date();
-    m_draft.text(Text::HolidayEntitlement) = shortestDecimal(record->holidayEntitlement);
-    m_draft.holidayCalcMethod = record->holidayCalcMethod;
-    m_draft.text(Text::EmployerPension) = shortestDecimal(record->employerPensionPct);
-    m_draft.pensionBasis = record->pensionBasis;
-    m_draft.niExempt = record->isNiExempt;
-    m_draft.apprentice = record->isApprentice;
-    m_draft.text(Text::RecruitmentSource) = optionalText(record->recruitmentSource);
-    m_draft.text(Text::RecruitmentCost) =
-        record->recruitmentCost ? shortestDecimal(*record->recruitmentCost) : QString();
-    m_draft.text(Text::UniformPpe) = shortestDecimal(record->uniformPpe);
-    m_draft.text(Text::Training) = shortestDecimal(record->training);
-    m_draft.text(Text::Tools) = shortestDecimal(record->tools);
-    m_draft.text(Text::Travel) = shortestDecimal(record->travel);
-    m_draft.text(Text::OtherOverhead) = shortestDecimal(record->otherOverhead);
-    m_draft.text(Text::OtherNotes) = optionalText(record->otherOverheadNotes);
-    m_draft.startDate = record->startDate.date();
-    m_draft.lastDayOfEmployment = dateOf(record->endDate);
+    m_draft = draftOfStoredEmployee(employee, record, {});
 }
 
 void AddEmployeeForm::loadExistingBonuses(const QList<BonusLine>& lines) {
-    m_draft.bonuses.clear();
-    for (const BonusLine& line : lines) {
-        const std::optional<double> amount =
-            line.bonusType == codes::kBonusFixed ? line.bonusAmount : line.bonusPercentage;
-        m_draft.bonuses.append(
-            {line.bonusType, QString::number(amount.value_or(0), 'f', 2), line.bonusFrequency});
-    }
+    m_draft.bonuses = bonusEntriesOf(lines);
 }
 
 QString AddEmployeeForm::snapshot() const {
