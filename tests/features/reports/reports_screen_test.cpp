@@ -1,6 +1,7 @@
 #include "features/reports/reports_screen.h"
 
 #include "core/errors.h"
+#include "core/spreadsheet/xlsx_reader.h"
 #include "features/reports/report_catalogue_list.h"
 #include "features/reports/ssp_report_panel.h"
 #include "features/reports/visual_report_panel.h"
@@ -408,6 +409,25 @@ TEST_F(ReportsScreenTest, LeavingTheScreenTakesItsNoticeAway) {
     ASSERT_FALSE(notice().isEmpty());
     delete screen;
     EXPECT_EQ(notice(), QString());
+}
+
+TEST_F(ReportsScreenTest, EmployeeListAlsoGoesToAnExcelWorkbookFromItsOwnButton) {
+    const qint64 company = addCompany(QStringLiteral("Alder Ltd"));
+    addEmployee(QStringLiteral("Ada"), QStringLiteral("Stone"), company);
+    open();
+    const QString target = folder.filePath(QStringLiteral("list.xlsx"));
+    screen->setWorkbookChooser([target](QWidget*, const QString&, const QString&) { return target; });
+    auto* workbook = child<QPushButton>("export-xlsx");
+    clickEntry(2);
+    EXPECT_FALSE(workbook->isVisibleTo(screen)) << "the project labour report has no workbook";
+    clickEntry(8);
+    ASSERT_TRUE(workbook->isVisibleTo(screen));
+    QTest::mouseClick(workbook, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->isGenerating(); }));
+    const SheetTable sheet = readXlsx(target);
+    ASSERT_EQ(sheet.rows.size(), 1);
+    EXPECT_EQ(sheet.rows.first().cells.first(), QStringLiteral("Ada Stone"));
+    EXPECT_TRUE(notice().startsWith(QStringLiteral("Report saved to"))) << notice().toStdString();
 }
 
 } // namespace
