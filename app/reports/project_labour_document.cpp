@@ -45,24 +45,34 @@ void drawEmployees(PdfDocument& document, const ProjectLabourReportData& data) {
         return;
     }
     PdfTable table(document,
-                   {{QStringLiteral("Name"), 3},
-                    {QStringLiteral("Role"), 2.5},
-                    {QStringLiteral("Hours"), 1, Qt::AlignRight},
-                    {QStringLiteral("Pay rate"), 2},
+                   {{QStringLiteral("Name"), 2},
+                    {QStringLiteral("Role"), 1.5},
+                    {QStringLiteral("Allocated"), 1.6, Qt::AlignRight},
+                    {QStringLiteral("Actual"), 1.2, Qt::AlignRight},
+                    {QStringLiteral("Overtime"), 1.6, Qt::AlignRight},
+                    {QStringLiteral("Pay rate"), 2.2},
                     {QStringLiteral("Cost"), 1.6, Qt::AlignRight},
                     {QStringLiteral("True cost"), 1.6, Qt::AlignRight}},
                    PdfTable::Style{});
+    double allocated = 0;
     double hours = 0;
+    double overtime = 0;
     for (const ProjectEmployeeLabour& employee : data.employees) {
+        allocated += employee.allocatedHours.value_or(0);
         hours += employee.actualHours;
+        overtime += employee.overtimeHours;
         table.addRow(QStringList{employee.name(), orMissing(employee.roleOnProject),
-                                 shortestDecimal(roundedTo(employee.actualHours, 2)),
+                                 employee.allocatedHours ? hoursFigure(*employee.allocatedHours)
+                                                         : report_format::missing(),
+                                 hoursFigure(employee.actualHours), hoursFigure(employee.overtimeHours),
                                  money(employee.payRate) + QStringLiteral(" / ") + employee.payType,
                                  money(employee.cost()), money(employee.trueCost())});
     }
     table.addRow(QList<PdfCell>{{QStringLiteral("TOTAL"), true},
                                 {},
-                                {shortestDecimal(roundedTo(hours, 2)), true},
+                                {hoursFigure(allocated), true},
+                                {hoursFigure(hours), true},
+                                {hoursFigure(overtime), true},
                                 {},
                                 {money(data.employeeTotal), true},
                                 {money(data.employeeTrueTotal), true}},
@@ -99,10 +109,14 @@ void drawSubcontractors(PdfDocument& document, const ProjectLabourReportData& da
 // A negative variance means the labour has cost more than was quoted; the words say so for readers who
 // miss the sign.
 QString varianceText(double variance) {
-    if (variance < 0)
+    switch (quoteSide(variance)) {
+    case QuoteSide::Over:
         return money(variance) + QStringLiteral(" (over quote)");
-    if (variance > 0)
+    case QuoteSide::Under:
         return money(variance) + QStringLiteral(" (under quote)");
+    case QuoteSide::On:
+        break;
+    }
     return money(variance) + QStringLiteral(" (on quote)");
 }
 
@@ -124,11 +138,14 @@ void drawSummary(PdfDocument& document, const ProjectLabourReportData& data) {
     pdf_elements::gap(document, 6);
     pdf_elements::paragraph(
         document,
-        QStringLiteral("Employee cost is the actual hours at the hourly base pay of the current employment "
-                       "record (a salary or day rate as its hourly equivalent); true cost adds employer NI, "
-                       "pension, holiday, bonuses and overheads, spread over the contracted hours. "
-                       "Subcontractor labour is the actual cost recorded; variance is the quoted labour "
-                       "cost less the total."),
+        QStringLiteral(
+            "Employee cost is the actual hours at the hourly base pay of the current employment "
+            "record (a salary or day rate as its hourly equivalent), with overtime hours on top at "
+            "the overtime multiplier (the company's default when the record has none); true cost "
+            "adds employer NI, "
+            "pension, holiday, bonuses and overheads, spread over the contracted hours. "
+            "Subcontractor labour is the actual cost recorded; variance is the quoted labour "
+            "cost less the total."),
         8);
 }
 

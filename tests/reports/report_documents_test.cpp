@@ -455,6 +455,50 @@ TEST(ReportDocumentsTest, RedundancyReportFlagsMissingDataAndTotalsTheRest) {
                          "Statutory minimums only: contracts may give more."});
 }
 
+// 20 hours and 10 of overtime at £15 and 1.5: 300 + 225 = £525.00, against a quote £0.004 short of it,
+// which reads as on the quote.
+TEST(ReportDocumentsTest, ProjectReportCostsOvertimeBesideTheAllocatedAndActualHours) {
+    ProjectLabourReportData data;
+    data.project.projectName = QStringLiteral("Mill Lane");
+    data.project.status = QStringLiteral("active");
+    data.project.quotedLabourCost = 524.996;
+    ProjectEmployeeLabour ada;
+    ada.firstName = QStringLiteral("Ada");
+    ada.lastName = QStringLiteral("Stone");
+    ada.roleOnProject = QStringLiteral("Joiner");
+    ada.allocatedHours = 40;
+    ada.actualHours = 20;
+    ada.overtimeHours = 10;
+    ada.overtimeMultiplier = 1.5;
+    ada.payRate = 15;
+    ada.payType = QStringLiteral("hourly");
+    ada.hourlyRate = 15;
+    data.employees = {ada};
+    data.employeeTotal = ada.cost();
+    const QString text = pdfText(
+        report_documents::projectLabour(letterhead(QStringLiteral("Project Labour Cost Report")), data));
+    expectInOrder(text, {"Allocated",
+                         "Actual",
+                         "Overtime",
+                         "Ada Stone",
+                         "Joiner",
+                         "40.0",
+                         "20.0",
+                         "10.0",
+                         "£15.00 / hourly",
+                         "£525.00",
+                         "TOTAL",
+                         "40.0",
+                         "20.0",
+                         "10.0",
+                         "£525.00",
+                         "Summary",
+                         "Employee labour",
+                         "£525.00",
+                         "Variance",
+                         "£0.00 (on quote)"});
+}
+
 TEST(ReportDocumentsTest, ProjectReportSaysWhenASectionIsEmptyAndWhenUnderQuote) {
     ProjectLabourReportData data;
     data.project.projectName = QStringLiteral("Mill Lane");

@@ -3,7 +3,6 @@
 namespace vexlow {
 namespace {
 
-constexpr qint64 millisecondsPerDay = 24LL * 60 * 60 * 1000;
 constexpr qint64 expiringSoonDays = 30;
 
 int urgency(InsuranceStatus status) {
@@ -25,8 +24,7 @@ int urgency(InsuranceStatus status) {
 InsuranceStatus insuranceStatusOf(const std::optional<QDateTime>& expiry, const QDateTime& now) {
     if (!expiry)
         return InsuranceStatus::none;
-    // Integer division truncates towards zero: only complete days count, either side of now.
-    const qint64 daysLeft = now.msecsTo(*expiry) / millisecondsPerDay;
+    const qint64 daysLeft = now.date().daysTo(expiry->date());
     if (daysLeft < 0)
         return InsuranceStatus::expired;
     return daysLeft <= expiringSoonDays ? InsuranceStatus::expiringSoon : InsuranceStatus::valid;

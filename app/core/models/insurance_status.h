@@ -9,9 +9,9 @@ namespace vexlow {
 
 enum class InsuranceStatus { none, valid, expiringSoon, expired };
 
-// Status of a cover expiring at `expiry`: none without a date; otherwise by the whole 24-hour periods
-// left (rounded towards zero): below 0 expired, 0 to 30 expiring soon, above 30 valid. Stored expiry
-// dates are midnight, so a cover expiring today stays "expiring soon" all day.
+// Status of a cover expiring at `expiry`: none without a date; otherwise by calendar days from the date of
+// `now` to the expiry date, whatever the hour of either: below 0 expired, 0 to 30 expiring soon, above 30
+// valid. A cover expiring today stays "expiring soon" all day and has expired tomorrow.
 InsuranceStatus insuranceStatusOf(const std::optional<QDateTime>& expiry,
                                   const QDateTime& now = QDateTime::currentDateTime());
 

@@ -123,4 +123,9 @@ InsuranceStatus Subcontractor::otherInsuranceStatus(const QDateTime& now) const 
     return insuranceStatusOf(otherInsuranceExpiry, now);
 }
 
+InsuranceStatus Subcontractor::insuranceStatus(const QDateTime& now) const {
+    return worstInsuranceStatus({publicLiabilityExpiry, professionalIndemnityExpiry, otherInsuranceExpiry},
+                                now);
+}
+
 } // namespace vexlow

@@ -68,6 +68,9 @@ struct Subcontractor {
     InsuranceStatus publicLiabilityStatus(const QDateTime& now = QDateTime::currentDateTime()) const;
     InsuranceStatus professionalIndemnityStatus(const QDateTime& now = QDateTime::currentDateTime()) const;
     InsuranceStatus otherInsuranceStatus(const QDateTime& now = QDateTime::currentDateTime()) const;
+    // The most urgent status of all its covers, public liability, professional indemnity and other: the
+    // one rule that the subcontractor list's status and the dashboard's insurance alerts follow.
+    InsuranceStatus insuranceStatus(const QDateTime& now = QDateTime::currentDateTime()) const;
 };
 
 } // namespace vexlow

@@ -5,6 +5,7 @@
 #include "core/employment/current_employment.h"
 #include "core/models/employment_record.h"
 #include "core/models/row_reader.h"
+#include "core/models/subcontractor.h"
 #include "core/utils/date_time.h"
 
 #include <algorithm>
@@ -34,16 +35,12 @@ QString recentEmployeesSql() {
 constexpr char kRecentProjectsSql[] =
     "SELECT * FROM projects WHERE company_id = ? AND is_active = 1 ORDER BY updated_at DESC LIMIT 3";
 
-// Every link counts, current or not, but a subcontractor is announced once: a rate change adds a link, and
-// nobody wants the same expiring policy listed once per past rate.
-constexpr char kInsuranceSql[] =
-    "SELECT s.id, s.business_name, s.first_name, s.last_name FROM subcontractors s "
-    "WHERE s.is_active = 1 AND EXISTS (SELECT 1 FROM subcontractor_company_links l "
-    "WHERE l.subcontractor_id = s.id AND l.company_id = ?) AND ("
-    "(s.public_liability_expiry IS NOT NULL AND date(s.public_liability_expiry) <= date(?, '+30 days')) OR "
-    "(s.professional_indemnity_expiry IS NOT NULL "
-    "AND date(s.professional_indemnity_expiry) <= date(?, '+30 days'))) "
-    "ORDER BY s.id";
+// The active subcontractors linked to the company. Every link counts, current or not, but a subcontractor
+// is announced once: a rate change adds a link, and nobody wants the same expiring policy listed once per
+// past rate.
+constexpr char kLinkedSubcontractorsSql[] =
+    "SELECT s.* FROM subcontractors s WHERE s.is_active = 1 AND EXISTS (SELECT 1 FROM "
+    "subcontractor_company_links l WHERE l.subcontractor_id = s.id AND l.company_id = ?) ORDER BY s.id";
 
 constexpr char kBirthdaysSql[] =
     "SELECT e.first_name, e.last_name, e.date_of_birth FROM employees e JOIN employment_records er "
@@ -54,17 +51,21 @@ qint64 countOf(SqliteConnection& connection, const char* sql, qint64 companyId) 
     return firstIntValue(connection.query(QString::fromLatin1(sql), {companyId})).value_or(0);
 }
 
+// The subcontractors whose insurance status, by the rule the subcontractor list shows, is expiring soon or
+// expired.
 QList<InsuranceRow> insuranceRows(SqliteConnection& connection, qint64 companyId, const QDate& today) {
-    const QString day = today.toString(Qt::ISODate);
     QList<InsuranceRow> found;
-    RowCursor cursor(connection, QString::fromLatin1(kInsuranceSql), {companyId, day, day});
+    RowCursor cursor(connection, QString::fromLatin1(kLinkedSubcontractorsSql), {companyId});
     while (cursor.next()) {
-        std::optional<QString> business = rows::optionalText(cursor, "business_name");
+        const Subcontractor subcontractor = Subcontractor::fromCursor(cursor);
+        const InsuranceStatus status = subcontractor.insuranceStatus(today.startOfDay());
+        if (status != InsuranceStatus::expiringSoon && status != InsuranceStatus::expired)
+            continue;
+        std::optional<QString> business = subcontractor.businessName;
         if (business && business->trimmed().isEmpty())
             business.reset();
-        found.append({rows::requireInteger(cursor, "id"), business,
-                      rows::optionalText(cursor, "first_name").value_or(QString()),
-                      rows::optionalText(cursor, "last_name").value_or(QString())});
+        found.append({*subcontractor.id, business, subcontractor.firstName.value_or(QString()),
+                      subcontractor.lastName.value_or(QString())});
     }
     return found;
 }

@@ -19,7 +19,7 @@ struct RecentEmployee {
     QString jobTitle;
 };
 
-// A subcontractor whose public liability or professional indemnity cover ends within 30 days, or has ended.
+// A subcontractor with a cover, of whatever kind, that ends within 30 days or has ended.
 struct InsuranceRow {
     qint64 subcontractorId = 0;
     std::optional<QString> businessName;

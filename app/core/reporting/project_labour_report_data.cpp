@@ -6,6 +6,8 @@
 #include "core/database/row_cursor.h"
 #include "core/models/row_reader.h"
 
+#include <cmath>
+
 namespace vexlow {
 namespace {
 
@@ -86,6 +88,8 @@ QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64
         const Rows found = connection.query(QStringLiteral("SELECT * FROM employment_records WHERE id = ?"),
                                             {costedBy.at(index).recordId});
         const EmploymentRecord record = EmploymentRecord::fromMap(found.first());
+        labour.overtimeMultiplier = record.overtimeRateMultiplier.value_or(
+            defaults ? defaults->defaultOvertimeMultiplier : labour.overtimeMultiplier);
         labour.payRate = record.payRate;
         labour.payType = record.payType;
         labour.hourlyRate = hourlyBasePay(record);
@@ -149,6 +153,13 @@ double trueHourlyCost(const EmploymentRecord& record, const CompanyDefaults& def
 
 QString ProjectEmployeeLabour::name() const {
     return firstName + QLatin1Char(' ') + lastName;
+}
+
+QuoteSide quoteSide(double variance) {
+    const long long pennies = std::llround(variance * 100);
+    if (pennies < 0)
+        return QuoteSide::Over;
+    return pennies > 0 ? QuoteSide::Under : QuoteSide::On;
 }
 
 std::optional<double> ProjectLabourReportData::variance() const {

@@ -16,7 +16,9 @@ namespace vexlow {
 
 // An employee assigned to the project: the actual hours at the base pay of an hour of the employee's
 // current record at the assignment's company (a salary or day rate is turned into its hourly equivalent,
-// never multiplied by the hours as it stands), and the same hours at the true cost of an hour.
+// never multiplied by the hours as it stands), and the same hours at the true cost of an hour. Overtime
+// hours come on top of the actual hours, each costing the overtime multiplier times an hour, at base pay
+// and at true cost alike.
 struct ProjectEmployeeLabour {
     qint64 assignmentId = 0;
     qint64 employeeId = 0;
@@ -26,6 +28,8 @@ struct ProjectEmployeeLabour {
     std::optional<double> allocatedHours;
     double actualHours = 0;   // 0 when not recorded
     double overtimeHours = 0; // 0 when not recorded
+    // The record's overtime multiplier, else the company's default.
+    double overtimeMultiplier = CompanyDefaults{}.defaultOvertimeMultiplier;
     double payRate = 0;
     QString payType;
     double hourlyRate = 0; // the pay rate as the base pay of an hour, whatever the pay type
@@ -37,8 +41,10 @@ struct ProjectEmployeeLabour {
 
     // "First Last".
     QString name() const;
-    double cost() const { return actualHours * hourlyRate; }
-    double trueCost() const { return actualHours * trueHourlyCost; }
+    // The hours as they are paid: the actual hours and the overtime hours at their multiplier.
+    double costedHours() const { return actualHours + overtimeHours * overtimeMultiplier; }
+    double cost() const { return costedHours() * hourlyRate; }
+    double trueCost() const { return costedHours() * trueHourlyCost; }
 };
 
 // The true cost of an hour of the record: its annual total cost under `defaults` spread over the
@@ -58,6 +64,11 @@ struct ProjectSubcontractorLabour {
     std::optional<QDateTime> assignedFrom;
     std::optional<QDateTime> assignedTo;
 };
+
+// Which side of the quoted labour cost a variance puts the labour, as the variance reads to the penny: a
+// variance of -0.004 shows as £0.00 and is on the quote, not over it.
+enum class QuoteSide { Under, On, Over };
+QuoteSide quoteSide(double variance);
 
 // What the Project Labour Cost Report prints.
 struct ProjectLabourReportData {

@@ -27,6 +27,10 @@ double roundedTo(double value, int decimals) {
     return std::round(value * scale) / scale + 0.0;
 }
 
+QString hoursFigure(double hours) {
+    return shortestDecimal(roundedTo(hours, 2));
+}
+
 QString groupedNumber(double value, int decimals) {
     const QString fixed = QString::number(std::fabs(value), 'f', decimals);
     const qsizetype point = fixed.indexOf(QLatin1Char('.'));

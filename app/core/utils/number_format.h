@@ -15,6 +15,9 @@ QString shortestDecimal(double value);
 // 7.333333333333333 -> 7.33. Half a step rounds away from zero; -0 comes back as 0.
 double roundedTo(double value, int decimals);
 
+// Hours as read at a glance: shortestDecimal() of the value rounded to two places (7.333.. -> "7.33").
+QString hoursFigure(double hours);
+
 // "#,##0.00" with the given number of decimals: 1234.5 -> "1,234.50"; a negative keeps its minus.
 QString groupedNumber(double value, int decimals = 2);
 

@@ -144,10 +144,11 @@ QList<AssignableWorker> assignableEmployees(SqliteConnection& connection, qint64
 QList<AssignableWorker> assignableSubcontractors(SqliteConnection& connection, qint64 companyId) {
     return workers(
         connection,
-        QStringLiteral("SELECT s.id, COALESCE(NULLIF(TRIM(s.business_name), ''), TRIM(COALESCE(s.first_name, "
-                       "'') || ' ' || COALESCE(s.last_name, ''))) AS name FROM subcontractors s WHERE EXISTS "
-                       "(SELECT 1 FROM subcontractor_company_links l WHERE l.subcontractor_id = s.id AND "
-                       "l.company_id = ? AND l.is_current = 1) ORDER BY name COLLATE NOCASE, s.id"),
+        QStringLiteral(
+            "SELECT s.id, COALESCE(NULLIF(TRIM(s.business_name), ''), TRIM(COALESCE(s.first_name, "
+            "'') || ' ' || COALESCE(s.last_name, ''))) AS name FROM subcontractors s WHERE s.is_active = 1 "
+            "AND EXISTS (SELECT 1 FROM subcontractor_company_links l WHERE l.subcontractor_id = "
+            "s.id AND l.company_id = ? AND l.is_current = 1) ORDER BY name COLLATE NOCASE, s.id"),
         companyId);
 }
 

@@ -42,7 +42,8 @@ namespace project_assignment_queries {
 
 // The active employees with a current employment record at the company, by name.
 QList<AssignableWorker> assignableEmployees(SqliteConnection& connection, qint64 companyId);
-// The subcontractors with a current link to the company, by name (the business name when there is one).
+// The active subcontractors with a current link to the company, by name (the business name when there is
+// one).
 QList<AssignableWorker> assignableSubcontractors(SqliteConnection& connection, qint64 companyId);
 
 // From now, with no hours recorded.

@@ -1,10 +1,12 @@
 #include "features/projects/project_detail_screen.h"
 
+#include "core/database/active_flag.h"
 #include "core/errors.h"
 #include "core/state/app_state.h"
 #include "features/projects/project_detail_actions.h"
 #include "features/projects/project_details_tab.h"
 #include "features/projects/project_labour_tab.h"
+#include "shared/controls/active_toggle.h"
 #include "shared/controls/notes_tab.h"
 #include "shared/controls/notice_bar.h"
 #include "shared/controls/scroll_page.h"
@@ -27,6 +29,7 @@ ProjectDetailScreen::ProjectDetailScreen(const AppContext& context, Project proj
       m_page(new TabbedDetailPage(m_project.projectName, QStringLiteral("Not found"), tabTitles())) {
     setObjectName(QStringLiteral("project-detail-screen"));
     connect(m_page, &TabbedDetailPage::editRequested, this, [this] { emit editRequested(m_project); });
+    connect(m_page, &TabbedDetailPage::activeToggleRequested, this, &ProjectDetailScreen::toggleActive);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
@@ -70,6 +73,21 @@ void ProjectDetailScreen::reload() {
     showLoaded(labour, notes);
 }
 
+void ProjectDetailScreen::toggleActive() {
+    if (!m_project.id)
+        return;
+    const bool makeActive = !m_project.isActive;
+    if (!changeActive(this, m_project.projectName, makeActive, [this, makeActive] {
+            setActive(m_context.database(), ActiveFlagOwner::Project, *m_project.id, m_project.companyId,
+                      makeActive);
+        }))
+        return;
+    Project changed = m_project;
+    changed.isActive = makeActive;
+    m_project = changed;
+    reload();
+}
+
 void ProjectDetailScreen::showLoaded(const ProjectLabourReportData& labour, const QList<Note>& notes) {
     ProjectDetailActions* actions = m_actions.get();
     auto* labourTab = new ProjectLabourTab(
@@ -84,6 +102,7 @@ void ProjectDetailScreen::showLoaded(const ProjectLabourReportData& labour, cons
                       {verticalScrollPage(new ProjectDetailsTab(m_project)), verticalScrollPage(labourTab),
                        new NotesTab(notes, {QStringLiteral("No notes"), icons::file(), false},
                                     [actions] { actions->addNote(); })});
+    m_page->showActiveToggle(m_project.isActive);
 }
 
 } // namespace vexlow

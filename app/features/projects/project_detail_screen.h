@@ -40,6 +40,8 @@ signals:
     void editRequested(const vexlow::Project& project);
 
 private:
+    // Sets the project aside, or takes it back, after asking; the page then shows it as stored.
+    void toggleActive();
     void showLoaded(const ProjectLabourReportData& labour, const QList<Note>& notes);
 
     AppContext m_context;

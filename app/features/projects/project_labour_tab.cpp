@@ -95,6 +95,10 @@ QString orDash(const std::optional<QString>& text) {
     return text && !text->isEmpty() ? *text : QStringLiteral("—");
 }
 
+QString hoursText(double hours) {
+    return hoursFigure(hours) + QStringLiteral("h");
+}
+
 QWidget* divider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
@@ -137,7 +141,7 @@ ProjectLabourTab::ProjectLabourTab(const ProjectLabourReportData& labour, Action
 }
 
 QColor ProjectLabourTab::varianceColour(double variance) {
-    return QColor(variance >= 0 ? AppTheme::kGreen : AppTheme::kError);
+    return QColor(quoteSide(variance) == QuoteSide::Over ? AppTheme::kError : AppTheme::kGreen);
 }
 
 QWidget* ProjectLabourTab::employeeSection() {
@@ -156,16 +160,18 @@ QWidget* ProjectLabourTab::employeeSection() {
     QList<QStringList> rows;
     for (const ProjectEmployeeLabour& employee : m_labour.employees)
         rows.append({employee.name(), orDash(employee.roleOnProject),
-                     shortestDecimal(roundedTo(employee.actualHours, 2)) + QStringLiteral("h"),
+                     employee.allocatedHours ? hoursText(*employee.allocatedHours) : QStringLiteral("—"),
+                     hoursText(employee.actualHours), hoursText(employee.overtimeHours),
                      formatMoney(employee.cost()), formatMoney(employee.trueCost())});
-    layout->addWidget(labourTable("employee-labour",
-                                  {QStringLiteral("Name"), QStringLiteral("Role"), QStringLiteral("Hours"),
-                                   QStringLiteral("Cost"), QStringLiteral("True cost")},
-                                  rows, {3, 2, 1, 1, 1}, [this](int row, int button) {
-                                      const ProjectEmployeeLabour& employee = m_labour.employees.at(row);
-                                      (button == 0 ? m_actions.editEmployee
-                                                   : m_actions.removeEmployee)(employee);
-                                  }));
+    layout->addWidget(
+        labourTable("employee-labour",
+                    {QStringLiteral("Name"), QStringLiteral("Role"), QStringLiteral("Allocated"),
+                     QStringLiteral("Actual"), QStringLiteral("Overtime"), QStringLiteral("Cost"),
+                     QStringLiteral("True cost")},
+                    rows, {3, 2, 1, 1, 1, 1.2, 1.2}, [this](int row, int button) {
+                        const ProjectEmployeeLabour& employee = m_labour.employees.at(row);
+                        (button == 0 ? m_actions.editEmployee : m_actions.removeEmployee)(employee);
+                    }));
     return section;
 }
 

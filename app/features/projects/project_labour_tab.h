@@ -26,7 +26,7 @@ public:
 
     ProjectLabourTab(const ProjectLabourReportData& labour, Actions actions, QWidget* parent = nullptr);
 
-    // Green when the total is at most the quoted labour cost, red otherwise.
+    // Red when the variance, to the penny, puts the total over the quoted labour cost; green otherwise.
     static QColor varianceColour(double variance);
 
 private:

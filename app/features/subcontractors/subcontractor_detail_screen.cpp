@@ -1,5 +1,6 @@
 #include "features/subcontractors/subcontractor_detail_screen.h"
 
+#include "core/database/active_flag.h"
 #include "core/errors.h"
 #include "core/state/app_state.h"
 #include "features/subcontractors/subcontractor_business_tab.h"
@@ -7,6 +8,7 @@
 #include "features/subcontractors/subcontractor_insurance_tab.h"
 #include "features/subcontractors/subcontractor_notes_docs_tab.h"
 #include "features/subcontractors/subcontractor_projects_tab.h"
+#include "shared/controls/active_toggle.h"
 #include "shared/controls/audit_tab.h"
 #include "shared/controls/notes_tab.h"
 #include "shared/controls/notice_bar.h"
@@ -39,6 +41,7 @@ SubcontractorDetailScreen::SubcontractorDetailScreen(const AppContext& context, 
           new TabbedDetailPage(QStringLiteral("Subcontractor"), QStringLiteral("Not found"), tabTitles())) {
     setObjectName(QStringLiteral("subcontractor-detail-screen"));
     connect(m_page, &TabbedDetailPage::editRequested, this, &SubcontractorDetailScreen::editRequested);
+    connect(m_page, &TabbedDetailPage::activeToggleRequested, this, &SubcontractorDetailScreen::toggleActive);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
@@ -84,6 +87,18 @@ void SubcontractorDetailScreen::showDetail() {
                        new SubcontractorProjectsTab(detail.assignments),
                        new SubcontractorNotesDocsTab(detail.notes, detail.documents, notesDocs),
                        new AuditLogTab(detail.auditEntries, BareAuditEntry::RepeatAction)});
+    m_page->showActiveToggle(detail.subcontractor.isActive);
+}
+
+void SubcontractorDetailScreen::toggleActive() {
+    if (!m_detail)
+        return;
+    const bool makeActive = !m_detail->subcontractor.isActive;
+    if (changeActive(this, m_detail->subcontractor.displayName(), makeActive, [this, makeActive] {
+            setActive(m_context.database(), ActiveFlagOwner::Subcontractor, m_subcontractorId,
+                      activeCompanyId(m_context.state), makeActive);
+        }))
+        reload();
 }
 
 void SubcontractorDetailScreen::addNote() {

@@ -40,6 +40,8 @@ signals:
 
 private:
     void showDetail();
+    // Sets the subcontractor aside, or takes it back, after asking; then reloads.
+    void toggleActive();
     void addNote();
 
     AppContext m_context;

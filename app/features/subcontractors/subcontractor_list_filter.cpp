@@ -15,10 +15,17 @@ void SubcontractorListFilter::setSearchText(const QString& text) {
     invalidateFilter();
 }
 
+void SubcontractorListFilter::setStatus(Status status) {
+    m_status = status;
+    invalidateFilter();
+}
+
 bool SubcontractorListFilter::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
+    const SubcontractorListRow& row = m_rows->rowAt(sourceRow);
+    if (m_status != Status::All && row.subcontractor.isActive != (m_status == Status::Active))
+        return false;
     if (m_loweredSearch.isEmpty())
         return true;
-    const SubcontractorListRow& row = m_rows->rowAt(sourceRow);
     return row.displayName().toLower().contains(m_loweredSearch) ||
            row.trade.value_or(QString()).toLower().contains(m_loweredSearch);
 }

@@ -7,8 +7,8 @@ namespace vexlow {
 
 class SubcontractorListModel;
 
-// The search of the subcontractor list: a row stays when its display name or trade contains the text,
-// ignoring case; an empty text keeps every row.
+// The search and status of the subcontractor list: a row stays when its display name or trade contains the
+// text, ignoring case (an empty text keeps every row), and it is active, inactive or either as chosen.
 class SubcontractorListFilter final : public QSortFilterProxyModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SubcontractorListFilter)
@@ -16,7 +16,10 @@ class SubcontractorListFilter final : public QSortFilterProxyModel {
 public:
     explicit SubcontractorListFilter(SubcontractorListModel* rows, QObject* parent = nullptr);
 
+    enum class Status { Active, Inactive, All };
+
     void setSearchText(const QString& text);
+    void setStatus(Status status);
     const QString& searchText() const { return m_searchText; }
 
 protected:
@@ -26,6 +29,7 @@ private:
     SubcontractorListModel* m_rows;
     QString m_searchText;
     QString m_loweredSearch;
+    Status m_status = Status::Active;
 };
 
 } // namespace vexlow

@@ -11,7 +11,7 @@ void SubcontractorListModel::setRows(QList<SubcontractorListRow> rows, const QDa
     m_rows = std::move(rows);
     m_statuses.clear();
     for (const SubcontractorListRow& row : m_rows)
-        m_statuses.append(row.insuranceStatus(now));
+        m_statuses.append(row.subcontractor.insuranceStatus(now));
     endResetModel();
 }
 

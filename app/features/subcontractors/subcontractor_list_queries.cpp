@@ -18,13 +18,6 @@ QString SubcontractorListRow::rateText() const {
     return formatMoney(rateAmount) + QStringLiteral(" / ") + rateType;
 }
 
-InsuranceStatus SubcontractorListRow::insuranceStatus(const QDateTime& now) const {
-    return worstInsuranceStatus({subcontractor.publicLiabilityExpiry,
-                                 subcontractor.professionalIndemnityExpiry,
-                                 subcontractor.otherInsuranceExpiry},
-                                now);
-}
-
 namespace subcontractor_list_queries {
 
 QList<SubcontractorListRow> loadRows(SqliteConnection& connection, qint64 companyId) {
@@ -34,7 +27,7 @@ QList<SubcontractorListRow> loadRows(SqliteConnection& connection, qint64 compan
                             "l.rate_amount AS link_rate_amount, l.pay_period AS link_pay_period "
                             "FROM subcontractors s JOIN subcontractor_company_links l "
                             "ON l.subcontractor_id = s.id AND l.company_id = ? AND l.is_current = 1 "
-                            "WHERE s.is_active = 1 ORDER BY s.last_name, s.business_name, s.id"),
+                            "ORDER BY s.last_name, s.business_name, s.id"),
              {companyId}))
         result.append({Subcontractor::fromMap(row), rows::optionalText(row, "link_trade"),
                        rows::requireText(row, "link_rate_type"), rows::requireNumber(row, "link_rate_amount"),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/database/sqlite_connection.h"
-#include "core/models/insurance_status.h"
 #include "core/models/subcontractor.h"
 
 #include <QList>
@@ -23,13 +22,11 @@ struct SubcontractorListRow {
     QString displayName() const;
     // "£1,250.00 / day_rate": the rate and the raw rate type.
     QString rateText() const;
-    // The most urgent status of the public liability, professional indemnity and other cover.
-    InsuranceStatus insuranceStatus(const QDateTime& now = QDateTime::currentDateTime()) const;
 };
 
 namespace subcontractor_list_queries {
 
-// The active subcontractors with a current link to `companyId`, by last name, then business name.
+// The subcontractors, active or not, with a current link to `companyId`, by last name, then business name.
 QList<SubcontractorListRow> loadRows(SqliteConnection& connection, qint64 companyId);
 
 } // namespace subcontractor_list_queries

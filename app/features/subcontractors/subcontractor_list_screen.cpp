@@ -12,6 +12,7 @@
 #include "shared/controls/keyboard_shortcuts.h"
 #include "shared/controls/load_error_state.h"
 #include "shared/controls/plain_text.h"
+#include "shared/controls/vx_dropdown.h"
 #include "shared/controls/vx_text_field.h"
 #include "shared/controls/vx_toolbar.h"
 #include "shared/theme/app_icons.h"
@@ -59,10 +60,25 @@ QWidget* SubcontractorListScreen::buildToolbar() {
     m_count = plainLabel();
     m_count->setObjectName(QStringLiteral("subcontractor-count"));
 
-    auto* toolbar = new VxToolbar({m_add, m_search});
+    auto* toolbar = new VxToolbar({m_add, m_search, statusChoice()});
     toolbar->addStretch();
     toolbar->addControl(m_count);
     return toolbar;
+}
+
+// Active subcontractors at first; the inactive ones are a choice away, to be opened and taken back.
+QWidget* SubcontractorListScreen::statusChoice() {
+    using Status = SubcontractorListFilter::Status;
+    auto* status = new VxDropdown({{static_cast<int>(Status::Active), QStringLiteral("Active")},
+                                   {static_cast<int>(Status::Inactive), QStringLiteral("Inactive")},
+                                   {static_cast<int>(Status::All), QStringLiteral("All")}},
+                                  static_cast<int>(Status::Active));
+    status->setObjectName(QStringLiteral("subcontractor-status"));
+    connect(status, &VxDropdown::valueChosen, this, [this](const QVariant& value) {
+        m_filter->setStatus(value.isValid() ? static_cast<Status>(value.toInt()) : Status::Active);
+        refreshBody();
+    });
+    return status;
 }
 
 int SubcontractorListScreen::shownCount() const {

@@ -15,8 +15,9 @@ class SubcontractorListView;
 class VxTextField;
 
 // The "Subcontractors" page: the active company's engaged subcontractors with trade, rate, worst
-// insurance status and VAT registration; the search applies at once. Adding and opening are requests:
-// whoever shows the page opens the wizard or the detail page and calls reload() when it closes.
+// insurance status and VAT registration; the search and the status (active at first) apply at once. Adding
+// and opening are requests: whoever shows the page opens the wizard or the detail page and calls reload()
+// when it closes.
 class SubcontractorListScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SubcontractorListScreen)
@@ -29,7 +30,7 @@ public:
 
     VxTextField* searchField() const { return m_search; }
     QPushButton* addButton() const { return m_add; }
-    // The rows the search leaves, as shown.
+    // The rows the search and the status leave, as shown.
     int shownCount() const;
 
 signals:
@@ -41,6 +42,7 @@ protected:
 
 private:
     QWidget* buildToolbar();
+    QWidget* statusChoice();
     void refreshBody();
     // The rows are dropped and the list says why in their place, with "Retry".
     void showLoadError(const QString& reason);

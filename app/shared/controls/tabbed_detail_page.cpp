@@ -1,5 +1,6 @@
 #include "shared/controls/tabbed_detail_page.h"
 
+#include "shared/controls/active_toggle.h"
 #include "shared/controls/busy_indicator.h"
 #include "shared/controls/empty_state.h"
 #include "shared/controls/first_paint.h"
@@ -27,13 +28,14 @@ enum View { LoadingView, NotFoundView, DetailView };
 TabbedDetailPage::TabbedDetailPage(const QString& placeholderTitle, const QString& notFoundMessage,
                                    const QStringList& tabTitles, QWidget* parent)
     : QWidget(parent), m_placeholderTitle(placeholderTitle), m_edit(new QPushButton(QStringLiteral("Edit"))),
-      m_views(new QStackedWidget) {
+      m_activeToggle(new QPushButton), m_views(new QStackedWidget) {
     m_views->insertWidget(LoadingView, busyIndicator(QStringLiteral("detail-loading")));
     auto* notFound = new EmptyState(notFoundMessage, icons::inbox());
     notFound->setObjectName(QStringLiteral("detail-not-found"));
     m_views->insertWidget(NotFoundView, notFound);
     m_views->insertWidget(DetailView, tabsView(tabTitles));
     m_edit->hide();
+    m_activeToggle->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,6 +54,9 @@ QWidget* TabbedDetailPage::titleBar(const QString& placeholderTitle) {
     m_edit->setIcon(
         QIcon(icons::tinted(icons::edit(), m_edit->iconSize().width(), QColor(AppTheme::kSecondaryText))));
     connect(m_edit, &QPushButton::clicked, this, &TabbedDetailPage::editRequested);
+    m_activeToggle->setObjectName(QStringLiteral("detail-active-toggle"));
+    connect(m_activeToggle, &QPushButton::clicked, this, &TabbedDetailPage::activeToggleRequested);
+    header->addAction(m_activeToggle);
     header->addAction(m_edit);
     return header;
 }
@@ -91,9 +96,15 @@ void TabbedDetailPage::setPermanentPage(int index, QWidget* page) {
     replacePage(index, page);
 }
 
+void TabbedDetailPage::showActiveToggle(bool active) {
+    m_activeToggle->setText(activeToggleText(active));
+    m_activeToggle->show();
+}
+
 void TabbedDetailPage::showNotFound() {
     m_title->setText(m_placeholderTitle);
     m_edit->hide();
+    m_activeToggle->hide();
     m_views->setCurrentIndex(NotFoundView);
 }
 

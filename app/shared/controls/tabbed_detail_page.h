@@ -33,12 +33,16 @@ public:
     // A page that stays across refills, such as one that keeps itself current.
     void setPermanentPage(int index, QWidget* page);
 
+    // Shows the button beside "Edit" that sets the record aside or takes it back, worded for `active`.
+    void showActiveToggle(bool active);
+
     void showNotFound();
     // Shows the record under `title` with one page per tab; a null page keeps the page already there.
     void showPages(const QString& title, const QList<QWidget*>& pages);
 
 signals:
     void editRequested();
+    void activeToggleRequested();
 
 private:
     QWidget* titleBar(const QString& placeholderTitle);
@@ -49,6 +53,7 @@ private:
     int m_selectedTab = 0;
     QLabel* m_title = nullptr;
     QPushButton* m_edit;
+    QPushButton* m_activeToggle;
     QStackedWidget* m_views;
     VxSolidTabBar* m_tabBar = nullptr;
     QStackedWidget* m_tabs = nullptr;

@@ -12,15 +12,15 @@ std::optional<QDateTime> midnightIn(int days) {
     return kNow.date().addDays(days).startOfDay();
 }
 
-TEST(InsuranceStatusTest, CalendarDaysCountAsTheWholeDaysLeftDuringTheDay) {
+TEST(InsuranceStatusTest, CalendarDaysCountWhateverTheHour) {
     const struct {
         int days;
         InsuranceStatus expected;
     } cases[] = {
         {-1, InsuranceStatus::expired},
         {0, InsuranceStatus::expiringSoon},
-        {31, InsuranceStatus::expiringSoon}, // 30 days and 14 hours
-        {32, InsuranceStatus::valid},
+        {30, InsuranceStatus::expiringSoon},
+        {31, InsuranceStatus::valid}, // 30 days and 14 hours away, but 31 calendar days
     };
     for (const auto& c : cases)
         EXPECT_EQ(insuranceStatusOf(midnightIn(c.days), kNow), c.expected) << c.days << " days ahead";

@@ -48,13 +48,15 @@ struct InsuranceCase {
     const char* expected;
 };
 
-TEST(SubcontractorTest, InsuranceStatusCountsWholeDaysUntilExpiry) {
+TEST(SubcontractorTest, InsuranceStatusCountsCalendarDaysUntilExpiry) {
     const QDateTime today = now.date().startOfDay();
     const InsuranceCase cases[] = {
         {"no expiry", std::nullopt, "InsuranceStatus.none"},
         {"31 days ahead", now.addDays(31), "InsuranceStatus.valid"},
         {"30 days ahead", now.addDays(30), "InsuranceStatus.expiringSoon"},
-        {"one second short of 31 days", now.addDays(31).addSecs(-1), "InsuranceStatus.expiringSoon"},
+        {"one second short of 31 days, on the 31st day", now.addDays(31).addSecs(-1),
+         "InsuranceStatus.valid"},
+        {"the first minute of the 31st day", today.addDays(31), "InsuranceStatus.valid"},
         {"midnight 30 days on", today.addDays(30), "InsuranceStatus.expiringSoon"},
         {"earlier the same day", today, "InsuranceStatus.expiringSoon"},
         {"midnight yesterday", today.addDays(-1), "InsuranceStatus.expired"},

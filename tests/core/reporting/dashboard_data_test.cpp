@@ -2,6 +2,7 @@
 #include "support/employment_record_builder.h"
 
 #include "core/costing/labour_cost_calculator.h"
+#include "core/models/subcontractor.h"
 #include "core/reporting/dashboard_alerts.h"
 #include "core/reporting/dashboard_data.h"
 #include "core/utils/date_time.h"
@@ -140,6 +141,35 @@ TEST_F(DashboardDataTest, InsuranceWithinThirtyDaysOrExpiredIsAnnouncedOncePerSu
         EXPECT_EQ(alert.kind, Alert::Kind::Warning);
         EXPECT_EQ(alert.target, 2);
     }
+}
+
+// The dashboard announces exactly the subcontractors whose status the list shows as expiring or expired: the
+// worst of every cover, "Other" included, by calendar date whatever the hour.
+TEST_F(DashboardDataTest, InsuranceAlertsFollowTheListsStatusOfEveryCover) {
+    const struct {
+        const char* name;
+        int otherDays; // the other cover's expiry, in days from today
+        InsuranceStatus status;
+    } cases[] = {
+        {"Yesterday Ltd", -1, InsuranceStatus::expired},
+        {"Today Ltd", 0, InsuranceStatus::expiringSoon},
+        {"Thirty Ltd", 30, InsuranceStatus::expiringSoon},
+        {"ThirtyOne Ltd", 31, InsuranceStatus::valid},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        const qint64 id = addSubcontractor(QString::fromLatin1(c.name), "A", 400, std::nullopt);
+        db().execute(QStringLiteral("UPDATE subcontractors SET other_insurance_expiry = ? WHERE id = ?"),
+                     {toIsoLocal(kToday.addDays(c.otherDays)), id});
+        link(id, 1, true);
+        const Subcontractor stored = Subcontractor::fromMap(
+            onlyRow(QStringLiteral("SELECT * FROM subcontractors WHERE id = ?"), {id}));
+        // Late in the day: a day's last hours do not make a cover expire early, nor keep one due.
+        EXPECT_EQ(stored.insuranceStatus(QDateTime(kToday, QTime(23, 30))), c.status) << c.name;
+        if (c.status != InsuranceStatus::valid)
+            expected.append(QStringLiteral("Insurance expiring: ") + QString::fromLatin1(c.name));
+    }
+    EXPECT_EQ(alertTexts(dashboard_data::loadSummary(db(), 1, kToday)), expected);
 }
 
 TEST_F(DashboardDataTest, BirthdaysOfTheCurrentMonthFollowInsuranceInDayOrder) {

@@ -226,5 +226,56 @@ TEST_F(ProjectLabourReportDataTest, NoneForAnotherCompanysOrAMissingProjectAndNo
     EXPECT_FALSE(data->variance());
 }
 
+// 20 hours at £15 and 10 overtime hours: the overtime adds 10 x £15 x the multiplier, the record's own or
+// else the company's default (1.5 without company rates), to the base pay and, hour for hour, the true cost.
+TEST_F(ProjectLabourReportDataTest, OvertimeHoursAreCostedAtTheirMultiplierOnTopOfTheHours) {
+    const struct {
+        const char* what;
+        std::optional<double> recordMultiplier;
+        std::optional<double> companyMultiplier; // none: no company rates
+        double cost;
+    } cases[] = {
+        {"the record's 1.5", 1.5, 2.0, 300 + 225},
+        {"the company's 2.0", std::nullopt, 2.0, 300 + 300},
+        {"1.5 without company rates", std::nullopt, std::nullopt, 300 + 225},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 projectId = addProject(m_companyId, 1000);
+        const qint64 employeeId = addEmployee(QStringLiteral("Oti"));
+        EmploymentRecord terms = hourlyVersionFor(employeeId, 15, true);
+        terms.overtimeRateMultiplier = c.recordMultiplier;
+        store(terms);
+        db().execute(QStringLiteral("INSERT INTO project_employee_assignments (project_id, employee_id, "
+                                    "company_id, assigned_from, actual_hours, overtime_hours) "
+                                    "VALUES (?, ?, ?, ?, 20, 10)"),
+                     {projectId, employeeId, m_companyId, day(QDate(2024, 3, 1))});
+        std::optional<CompanyDefaults> defaults;
+        if (c.companyMultiplier) {
+            defaults = standardDefaults();
+            defaults->defaultOvertimeMultiplier = *c.companyMultiplier;
+        }
+        const std::optional<ProjectLabourReportData> data =
+            projectLabourReportData(db(), m_companyId, projectId, defaults);
+        ASSERT_TRUE(data && data->employees.size() == 1);
+        const ProjectEmployeeLabour& oti = data->employees[0];
+        EXPECT_DOUBLE_EQ(oti.cost(), c.cost);
+        EXPECT_DOUBLE_EQ(data->employeeTotal, c.cost);
+        EXPECT_DOUBLE_EQ(data->variance().value_or(0), 1000 - c.cost);
+        EXPECT_NEAR(oti.trueCost(), c.cost / 15 * oti.trueHourlyCost, 1e-9);
+        EXPECT_NEAR(data->employeeTrueTotal, oti.trueCost(), 1e-9);
+    }
+}
+
+// A variance is over or under the quote as it reads to the penny.
+TEST(QuoteSideTest, FollowsTheVarianceRoundedToThePenny) {
+    const std::pair<double, QuoteSide> cases[] = {
+        {-200, QuoteSide::Over}, {-0.006, QuoteSide::Over}, {-0.004, QuoteSide::On},
+        {0, QuoteSide::On},      {0.004, QuoteSide::On},    {0.006, QuoteSide::Under},
+    };
+    for (const auto& [variance, side] : cases)
+        EXPECT_EQ(quoteSide(variance), side) << variance;
+}
+
 } // namespace
 } // namespace vexlow::test

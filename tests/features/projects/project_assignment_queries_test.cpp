@@ -1,5 +1,6 @@
 #include "project_fixture.h"
 
+#include "core/database/active_flag.h"
 #include "core/errors.h"
 #include "core/reporting/project_labour_report_data.h"
 #include "features/projects/project_assignment_queries.h"
@@ -50,7 +51,7 @@ TEST_F(ProjectAssignmentQueriesTest, EmployeeAssignmentsAreRecordedEditedAndRemo
     EXPECT_EQ(edited.actualHours, 37.5);
     EXPECT_EQ(edited.overtimeHours, 4);
     EXPECT_EQ(edited.assignedTo->date(), QDate(2024, 3, 29));
-    EXPECT_DOUBLE_EQ(edited.cost(), 37.5 * 12);
+    EXPECT_DOUBLE_EQ(edited.cost(), 37.5 * 12 + 4 * 1.5 * 12); // overtime at the default 1.5
 
     removeEmployeeAssignment(db(), m_project, assigned.assignmentId);
     EXPECT_TRUE(labour().employees.isEmpty());
@@ -64,6 +65,9 @@ TEST_F(ProjectAssignmentQueriesTest, EmployeeAssignmentsAreRecordedEditedAndRemo
 TEST_F(ProjectAssignmentQueriesTest, SubcontractorAssignmentsOfferOnlyCurrentLinksAndKeepTheirTerms) {
     const qint64 brick = addSubcontractor(QStringLiteral("Brick Ltd"));
     addSubcontractor(QStringLiteral("Former Ltd"), false);
+    // Set aside from its detail page: engaged, but no longer offered.
+    setActive(db(), ActiveFlagOwner::Subcontractor, addSubcontractor(QStringLiteral("Idle Ltd")), m_companyId,
+              false);
     const QList<AssignableWorker> offered = assignableSubcontractors(db(), m_companyId);
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered.first().name, QStringLiteral("Brick Ltd"));

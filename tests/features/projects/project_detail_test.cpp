@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -43,7 +44,10 @@ TEST_F(ProjectDetailTest, TheVarianceIsGreenUpToTheQuoteAndRedAboveIt) {
         double actualCost;
         const char* variance;
         QRgb colour;
-    } cases[] = {{1200, "£-200.00", AppTheme::kError}, {1000, "£0.00", AppTheme::kGreen}};
+    } cases[] = {{1200, "£-200.00", AppTheme::kError},
+                 {1000, "£0.00", AppTheme::kGreen},
+                 {1000.004, "£0.00", AppTheme::kGreen}, // over by less than a penny: shown and coloured as on
+                 {1000.006, "£-0.01", AppTheme::kError}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variance);
         const qint64 project = addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
@@ -71,11 +75,11 @@ TEST_F(ProjectDetailTest, EmployeesCostTheirHourlyEquivalentAndTrueCostBesideIt)
     assignEmployee(project, gone, 100);
     open(project);
     ASSERT_EQ(find<QTableView>("employee-labour")->model()->rowCount(), 1);
-    EXPECT_EQ(cell("employee-labour", 0, 2), QStringLiteral("10.0h"));
-    EXPECT_EQ(cell("employee-labour", 0, 3), QStringLiteral("£230.77")); // 48,000 / 2,080 x 10
+    EXPECT_EQ(cell("employee-labour", 0, 3), QStringLiteral("10.0h"));
+    EXPECT_EQ(cell("employee-labour", 0, 5), QStringLiteral("£230.77")); // 48,000 / 2,080 x 10
     EXPECT_EQ(text("employee-total"), QStringLiteral("£230.77"));
     EXPECT_EQ(text("variance"), QStringLiteral("£769.23"));
-    EXPECT_EQ(cell("employee-labour", 0, 4), text("employee-true-total"));
+    EXPECT_EQ(cell("employee-labour", 0, 6), text("employee-true-total"));
     EXPECT_NE(text("true-variance"), text("variance"));
 }
 
@@ -85,8 +89,52 @@ TEST_F(ProjectDetailTest, HoursShowAtMostTwoDecimals) {
     assignEmployee(project, addEmployee(QStringLiteral("Ann")), 22.0 / 3);
     assignEmployee(project, addEmployee(QStringLiteral("Bob")), 7.5);
     open(project);
-    EXPECT_EQ(cell("employee-labour", 0, 2), QStringLiteral("7.33h"));
-    EXPECT_EQ(cell("employee-labour", 1, 2), QStringLiteral("7.5h"));
+    EXPECT_EQ(cell("employee-labour", 0, 3), QStringLiteral("7.33h"));
+    EXPECT_EQ(cell("employee-labour", 1, 3), QStringLiteral("7.5h"));
+}
+
+// 40 hours allocated, 20 worked and 10 of overtime at £12 an hour and the default 1.5: 20 x 12 + 10 x 12 x
+// 1.5 = £420.00, in the row, the totals and the variance.
+TEST_F(ProjectDetailTest, AllocatedHoursStandBesideTheActualOnesAndOvertimeIsCosted) {
+    const qint64 project = addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
+                                      QStringLiteral("2024-01-01T09:00:00.000"), 1000);
+    const qint64 assignment = assignEmployee(project, addEmployee(QStringLiteral("Ada")), 20);
+    db().execute(QStringLiteral("UPDATE project_employee_assignments SET allocated_hours = 40, "
+                                "overtime_hours = 10 WHERE id = ?"),
+                 {assignment});
+    open(project);
+    EXPECT_EQ(cell("employee-labour", 0, 2), QStringLiteral("40.0h"));
+    EXPECT_EQ(cell("employee-labour", 0, 3), QStringLiteral("20.0h"));
+    EXPECT_EQ(cell("employee-labour", 0, 4), QStringLiteral("10.0h"));
+    EXPECT_EQ(cell("employee-labour", 0, 5), QStringLiteral("£420.00"));
+    EXPECT_EQ(text("employee-total"), QStringLiteral("£420.00"));
+    EXPECT_EQ(text("total-labour-cost"), QStringLiteral("£420.00"));
+    EXPECT_EQ(text("variance"), QStringLiteral("£580.00"));
+}
+
+// Setting the project aside and taking it back: the button's words follow, each change leaves an audit row.
+TEST_F(ProjectDetailTest, TheProjectIsMadeInactiveAndActiveAgainFromItsPage) {
+    const qint64 project = addProject(QStringLiteral("Mill Lane"), std::nullopt, QStringLiteral("active"),
+                                      QStringLiteral("2024-01-01T09:00:00.000"));
+    ProjectDetailScreen* screen = open(project);
+    auto* toggle = find<QPushButton>("detail-active-toggle");
+    EXPECT_EQ(toggle->text(), QStringLiteral("Make Inactive"));
+    whenModal(
+        [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("confirm-delete"))->click(); });
+    toggle->click();
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM projects WHERE id = ? AND is_active = 0"), {project}), 1);
+    EXPECT_FALSE(screen->project().isActive);
+    EXPECT_EQ(find<QPushButton>("detail-active-toggle")->text(), QStringLiteral("Make Active"));
+
+    find<QPushButton>("detail-active-toggle")->click(); // taking it back is not asked
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM projects WHERE id = ? AND is_active = 1"), {project}), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE entity_type = 'project' AND entity_id = "
+                             "? AND action IN ('deactivated', 'reactivated')"),
+              {project}),
+        2);
 }
 
 TEST_F(ProjectDetailTest, AnAssignedEmployeeStartsAtNoHoursAndTheEditDialogRefusesBadTerms) {
@@ -105,8 +153,9 @@ TEST_F(ProjectDetailTest, AnAssignedEmployeeStartsAtNoHoursAndTheEditDialogRefus
     QTest::mouseClick(find<QWidget>("assign-employee"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return m_window->findChild<QTableView*>(QStringLiteral("employee-labour")); }));
-    EXPECT_EQ(cell("employee-labour", 0, 2), QStringLiteral("0.0h"));
-    EXPECT_EQ(cell("employee-labour", 0, 3), QStringLiteral("£0.00"));
+    EXPECT_EQ(cell("employee-labour", 0, 2), QStringLiteral("—")); // no hours allocated
+    EXPECT_EQ(cell("employee-labour", 0, 3), QStringLiteral("0.0h"));
+    EXPECT_EQ(cell("employee-labour", 0, 5), QStringLiteral("£0.00"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE entity_type = 'project' AND "
                                    "action = 'employee_assigned' AND entity_id = ?"),
                     {project}),

@@ -2,17 +2,21 @@
 
 #include "core/files/document_store.h"
 #include "features/subcontractors/subcontractor_detail_screen.h"
+#include "features/subcontractors/subcontractor_list_screen.h"
 #include "features/subcontractors/subcontractor_projects_tab.h"
 #include "shared/controls/detail_row.h"
 #include "shared/controls/field_group.h"
 #include "shared/controls/insurance_indicator.h"
 #include "shared/controls/owner_notes.h"
+#include "shared/controls/vx_dropdown.h"
+#include "support/widgets/modal_fixture.h"
 #include "support/widgets/visible_texts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -196,6 +200,38 @@ TEST(SubcontractorProjectsTabTest, TheRightOfABoxFallsBackToTheStartDateOrADash)
     assignment.agreedAmount = 1500;
     EXPECT_EQ(assignmentRightLines(assignment),
               std::make_pair(QStringLiteral("Agreed: £1,500.00"), QStringLiteral("04/03/2024")));
+}
+
+// Setting a subcontractor aside from its page: it leaves the list's active view for its inactive one, its
+// audit trail says so, and "Make Active" takes it back.
+TEST_F(SubcontractorDetailTest, ASubcontractorIsMadeInactiveAndActiveAgainFromItsPage) {
+    const Subcontractor s = store(soleTrader(QStringLiteral("Tom"), QStringLiteral("Hale")));
+    link(s, 20);
+    open(*s.id);
+    auto* toggle = m_screen->findChild<QPushButton*>(QStringLiteral("detail-active-toggle"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->text(), QStringLiteral("Make Inactive"));
+    whenModal(
+        [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("confirm-delete"))->click(); });
+    toggle->click();
+    EXPECT_FALSE(m_screen->detail()->subcontractor.isActive);
+    EXPECT_EQ(toggle->text(), QStringLiteral("Make Active"));
+    EXPECT_EQ(m_screen->detail()->auditEntries.value(0).action, QStringLiteral("deactivated"));
+
+    SubcontractorListScreen list(context());
+    list.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&list] { return list.findChild<QWidget*>(QStringLiteral("subcontractors-empty")); }));
+    EXPECT_EQ(list.shownCount(), 0);
+    auto* status = list.findChild<VxDropdown*>(QStringLiteral("subcontractor-status"));
+    ASSERT_NE(status, nullptr);
+    status->setCurrentIndex(status->findText(QStringLiteral("Inactive")));
+    emit status->valueChosen(status->currentData());
+    EXPECT_EQ(list.shownCount(), 1);
+
+    toggle->click(); // taking it back is not asked
+    EXPECT_TRUE(m_screen->detail()->subcontractor.isActive);
+    EXPECT_EQ(m_screen->detail()->auditEntries.value(0).action, QStringLiteral("reactivated"));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(SubcontractorListTest, ListsActiveSubcontractorsEngagedByTheCompanyOnly) {
+TEST_F(SubcontractorListTest, ListsTheSubcontractorsEngagedByTheCompanyOnly) {
     link(store(soleTrader(QStringLiteral("Zoe"), QStringLiteral("Young"))), 20);
     Subcontractor firm;
     firm.entityType = QStringLiteral("limited_company");
@@ -39,8 +39,10 @@ TEST_F(SubcontractorListTest, ListsActiveSubcontractorsEngagedByTheCompanyOnly) 
     const qint64 other = addActiveCompany(state, QStringLiteral("Other Ltd"));
     link(store(soleTrader(QStringLiteral("Olly"), QStringLiteral("Elsewhere"))), 20, {}, other);
 
-    // Ordered by last name, then business name; a firm without a last name comes first.
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Brick & Co"), QStringLiteral("Zoe Young")}));
+    // Ordered by last name, then business name; a firm without a last name comes first. The inactive one is
+    // read too, for the list's status choice.
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Brick & Co"), QStringLiteral("Ian Idle"),
+                                          QStringLiteral("Zoe Young")}));
 }
 
 TEST_F(SubcontractorListTest, RowsShowTheWorstCoverAndTheRate) {
