@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <sqlite3.h>
 
 namespace vexlow {
 namespace {
@@ -16,12 +17,23 @@ SqliteConnection& heldConnection() {
     return connection;
 }
 
+// What a failure of one open step means. SQLite's own code outranks the step: a lock held elsewhere is a
+// busy file at any step, and only SQLite's "not a database" or "malformed" marks the file as unreadable.
+DatabaseOpenError::Reason failureReason(DatabaseOpenError::Reason step, const DatabaseError& error) {
+    using Reason = DatabaseOpenError::Reason;
+    if (error.isBusy())
+        return Reason::Busy;
+    if (error.sqliteCode() == SQLITE_NOTADB || error.sqliteCode() == SQLITE_CORRUPT)
+        return Reason::NotADatabase;
+    return step == Reason::NotADatabase ? Reason::CannotOpen : step;
+}
+
 // Runs one step of the open sequence, naming the step that failed so the caller can tell the user why.
 template <typename Step> void openStep(DatabaseOpenError::Reason reason, const QString& path, Step step) {
     try {
         step();
     } catch (const DatabaseError& error) {
-        throw DatabaseOpenError(reason, path, error.message());
+        throw DatabaseOpenError(failureReason(reason, error), path, error.message());
     }
 }
 

@@ -9,6 +9,9 @@ QString describe(DatabaseOpenError::Reason reason, const QString& detail) {
         return QStringLiteral("The data file cannot be opened: %1").arg(detail);
     case DatabaseOpenError::Reason::NotADatabase:
         return QStringLiteral("The data file is damaged or is not a Vexlow database: %1").arg(detail);
+    case DatabaseOpenError::Reason::Busy:
+        return QStringLiteral("The data file is in use by another program (vexlow-cli or a second copy of "
+                              "Vexlow, say). Close it and try again.");
     case DatabaseOpenError::Reason::MigrationFailed:
         break;
     }

@@ -14,6 +14,7 @@ public:
         CannotOpen,      // SQLite could not open the file at all (missing folder, no permission)
         NotADatabase,    // the file opened but SQLite cannot read it as a database
         MigrationFailed, // the file reads, but creating or upgrading the schema failed
+        Busy, // another program held its lock past the busy timeout: the file is in use, not broken
     };
 
     DatabaseOpenError(Reason reason, const QString& path, const QString& detail);

@@ -44,7 +44,41 @@ QWidget* factsPanel(const DatabaseOpenError& failure) {
     return new SunkenPanel(content);
 }
 
+const QString kDamagedExplanation =
+    QStringLiteral("Vexlow found its data file but could not open it. The file may have been damaged, for "
+                   "example by a disk fault or a file-sync tool. Vexlow has not changed or deleted it: your "
+                   "data is still in that file.");
+const QString kInUseExplanation =
+    QStringLiteral("Another program is using Vexlow's data file and kept it locked while Vexlow waited. The "
+                   "file is not damaged: once the other program has finished, Vexlow can open it.");
+
 } // namespace
+
+// A column of buttons, each with a line saying what it does.
+class DamagedDatabaseScreen::ChoiceList {
+public:
+    explicit ChoiceList(QWidget* column) : m_column(column), m_grid(new QGridLayout) {
+        m_grid->setColumnStretch(1, 1);
+        m_grid->setHorizontalSpacing(12);
+    }
+    QGridLayout* layout() const { return m_grid; }
+
+    QPushButton* add(const QString& text, const QIcon& icon, const QString& name, const QString& explanation,
+                     AppTheme::ButtonKind kind) {
+        auto* button = new QPushButton(icon, text, m_column);
+        button->setObjectName(name);
+        button->setMinimumHeight(32);
+        AppTheme::setButtonKind(button, kind);
+        const int row = m_grid->rowCount();
+        m_grid->addWidget(button, row, 0);
+        m_grid->addWidget(textLabel(explanation, AppTheme::TextStyle::BodySmall, m_column), row, 1);
+        return button;
+    }
+
+private:
+    QWidget* m_column;
+    QGridLayout* m_grid;
+};
 
 DamagedDatabaseScreen::DamagedDatabaseScreen(const AppContext& context, const DatabaseOpenError& failure,
                                              QWidget* parent)
@@ -55,58 +89,31 @@ DamagedDatabaseScreen::DamagedDatabaseScreen(const AppContext& context, const Da
     auto* layout = new QVBoxLayout(column);
     layout->setSpacing(8);
 
+    const bool busy = failure.reason() == DatabaseOpenError::Reason::Busy;
     auto* icon = new QLabel(column);
     icon->setPixmap(icons::warning().pixmap(40, 40));
     auto* heading = new QHBoxLayout;
     heading->addWidget(icon, 0, Qt::AlignTop);
     heading->addWidget(
-        textLabel(QStringLiteral(
-                      "Vexlow found its data file but could not open it. The file may have been damaged, "
-                      "for example by a disk fault or a file-sync tool. Vexlow has not changed or deleted "
-                      "it: your data is still in that file."),
-                  AppTheme::TextStyle::Body, column),
-        1);
+        textLabel(busy ? kInUseExplanation : kDamagedExplanation, AppTheme::TextStyle::Body, column), 1);
     layout->addLayout(heading);
     layout->addWidget(factsPanel(failure));
     layout->addSpacing(8);
     layout->addWidget(
         textLabel(QStringLiteral("What would you like to do?"), AppTheme::TextStyle::HeadlineSmall, column));
-
-    auto* choices = new QGridLayout;
-    choices->setColumnStretch(1, 1);
-    choices->setHorizontalSpacing(12);
-    const auto addChoice = [&](const QString& text, const QIcon& choiceIcon, const QString& name,
-                               const QString& explanation, AppTheme::ButtonKind kind) {
-        auto* button = new QPushButton(choiceIcon, text, column);
-        button->setObjectName(name);
-        button->setMinimumHeight(32);
-        AppTheme::setButtonKind(button, kind);
-        const int row = choices->rowCount();
-        choices->addWidget(button, row, 0);
-        choices->addWidget(textLabel(explanation, AppTheme::TextStyle::BodySmall, column), row, 1);
-        return button;
-    };
-    QPushButton* restore = addChoice(
-        QStringLiteral("Restore from Backup..."), icons::backup(), QStringLiteral("damaged-db-restore"),
-        QStringLiteral("Replace the file with a backup you saved earlier. The damaged file is kept beside it "
-                       "as a safety copy."),
-        AppTheme::ButtonKind::Filled);
-    QPushButton* folder = addChoice(
-        QStringLiteral("Open Data Folder"), icons::folder(), QStringLiteral("damaged-db-open-folder"),
-        QStringLiteral("Look at the file yourself, for example to copy it somewhere safe or to have it "
-                       "repaired."),
-        AppTheme::ButtonKind::Outlined);
-    QPushButton* startEmpty = addChoice(
-        QStringLiteral("Start with an Empty Database"), icons::addLarge(),
-        QStringLiteral("damaged-db-start-empty"),
-        QStringLiteral("The damaged file is kept in the same folder, renamed to \"%1.damaged-\" followed by "
-                       "today's date and time, and Vexlow starts again with no data.")
-            .arg(QFileInfo(m_databasePath).fileName()),
-        AppTheme::ButtonKind::Outlined);
-    QPushButton* quit =
-        addChoice(QStringLiteral("Quit Vexlow"), QIcon(), QStringLiteral("damaged-db-quit"),
-                  QStringLiteral("Leave everything as it is for now."), AppTheme::ButtonKind::Outlined);
-    layout->addLayout(choices);
+    ChoiceList choices(column);
+    if (busy) {
+        connect(choices.add(QStringLiteral("Try Again"), QIcon(), QStringLiteral("damaged-db-retry"),
+                            QStringLiteral("Open the file again, once the other program has closed it."),
+                            AppTheme::ButtonKind::Filled),
+                &QPushButton::clicked, this, [this] { reload({}); });
+    } else {
+        addDamagedChoices(choices);
+    }
+    connect(choices.add(QStringLiteral("Quit Vexlow"), QIcon(), QStringLiteral("damaged-db-quit"),
+                        QStringLiteral("Leave everything as it is for now."), AppTheme::ButtonKind::Outlined),
+            &QPushButton::clicked, this, [this] { window()->close(); });
+    layout->addLayout(choices.layout());
 
     m_error = textLabel(QString(), AppTheme::TextStyle::Body, column);
     m_error->setObjectName(QStringLiteral("damaged-db-error"));
@@ -121,16 +128,38 @@ DamagedDatabaseScreen::DamagedDatabaseScreen(const AppContext& context, const Da
     row->addStretch();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(
-        new PageHeader(QStringLiteral("Your data file could not be opened"), PageHeader::Look::Band));
+    outer->addWidget(new PageHeader(busy ? QStringLiteral("Your data file is in use")
+                                         : QStringLiteral("Your data file could not be opened"),
+                                    PageHeader::Look::Band));
     outer->addStretch();
     outer->addLayout(row);
     outer->addStretch();
+}
 
-    connect(restore, &QPushButton::clicked, this, &DamagedDatabaseScreen::restoreFromBackup);
-    connect(folder, &QPushButton::clicked, this, &DamagedDatabaseScreen::openDataFolder);
-    connect(startEmpty, &QPushButton::clicked, this, &DamagedDatabaseScreen::startEmpty);
-    connect(quit, &QPushButton::clicked, this, [this] { window()->close(); });
+// Only a file SQLite cannot read is offered to be replaced or set aside; a busy one is merely waited for.
+void DamagedDatabaseScreen::addDamagedChoices(ChoiceList& choices) {
+    connect(
+        choices.add(QStringLiteral("Restore from Backup..."), icons::backup(),
+                    QStringLiteral("damaged-db-restore"),
+                    QStringLiteral("Replace the file with a backup you saved earlier. The damaged file is "
+                                   "kept beside it as a safety copy."),
+                    AppTheme::ButtonKind::Filled),
+        &QPushButton::clicked, this, &DamagedDatabaseScreen::restoreFromBackup);
+    connect(choices.add(QStringLiteral("Open Data Folder"), icons::folder(),
+                        QStringLiteral("damaged-db-open-folder"),
+                        QStringLiteral("Look at the file yourself, for example to copy it somewhere safe or "
+                                       "to have it repaired."),
+                        AppTheme::ButtonKind::Outlined),
+            &QPushButton::clicked, this, &DamagedDatabaseScreen::openDataFolder);
+    connect(
+        choices.add(QStringLiteral("Start with an Empty Database"), icons::addLarge(),
+                    QStringLiteral("damaged-db-start-empty"),
+                    QStringLiteral("The damaged file is kept in the same folder, renamed to \"%1.damaged-\" "
+                                   "followed by today's date and time, and Vexlow starts again with no "
+                                   "data.")
+                        .arg(QFileInfo(m_databasePath).fileName()),
+                    AppTheme::ButtonKind::Outlined),
+        &QPushButton::clicked, this, &DamagedDatabaseScreen::startEmpty);
 }
 
 void DamagedDatabaseScreen::restoreFromBackup() {

@@ -25,6 +25,9 @@ public:
     void setOpenFileChooser(OpenFileChooser chooser) { m_chooseOpenFile = std::move(chooser); }
 
 private:
+    class ChoiceList;
+
+    void addDamagedChoices(ChoiceList& choices);
     void restoreFromBackup();
     void openDataFolder();
     void startEmpty();

@@ -115,6 +115,27 @@ TEST_F(DatabaseHelperTest, OpenFailureSaysWhyAndWhereAndLeavesTheFileAlone) {
     helper().useDatabaseFile({});
 }
 
+// Another program holding its write lock past the busy timeout makes the file busy, not damaged; once the
+// lock is gone the same file opens with everything in it.
+TEST_F(DatabaseHelperTest, AFileLockedByAnotherProgramIsBusyNotDamaged) {
+    helper().database().execute(QStringLiteral("INSERT INTO companies (name) VALUES ('Kept Ltd')"));
+    helper().closeDatabase();
+    {
+        SqliteConnection other = SqliteConnection::open(databasePath());
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        try {
+            helper().database();
+            ADD_FAILURE() << "a locked file opened";
+        } catch (const DatabaseOpenError& error) {
+            EXPECT_EQ(error.reason(), DatabaseOpenError::Reason::Busy);
+            EXPECT_TRUE(error.message().contains(QStringLiteral("in use by another program")))
+                << error.message().toStdString();
+        }
+        other.execute(QStringLiteral("ROLLBACK"));
+    }
+    EXPECT_EQ(countRows(helper().database(), QStringLiteral("companies")), 1);
+}
+
 TEST_F(DatabaseHelperTest, FailedUpgradeLeavesTheFileAsItWasAndIsRetried) {
     writeLegacyDatabase(databasePath(), 1);
     SchemaSnapshot before;

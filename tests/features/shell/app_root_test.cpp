@@ -28,12 +28,12 @@ namespace {
 class AppRootTest : public ShellFixture {
 protected:
     // Shows a root and lets its first load run.
-    AppRoot* showRoot(DemoDataInstaller installDemoData = {}) {
+    AppRoot* showRoot(DemoDataInstaller installDemoData = {}, int loadTimeoutMs = 2000) {
         root = std::make_unique<AppRoot>(context(), std::move(installDemoData));
         root->resize(960, 620);
         root->show();
         EXPECT_EQ(root->currentWidget()->objectName(), QStringLiteral("splash"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return root->isInitialised(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return root->isInitialised(); }, loadTimeoutMs));
         return root.get();
     }
     template <typename Page> Page* page() const { return qobject_cast<Page*>(root->currentWidget()); }
@@ -170,6 +170,28 @@ TEST_F(AppRootTest, ReplacedDataRebuildsEveryScreenOnTheRestoredCompanies) {
     EXPECT_EQ(page<AppShell>()->selectedIndex(), 0);
     ASSERT_TRUE(state.activeCompany().has_value());
     EXPECT_EQ(state.activeCompany()->name, QStringLiteral("Birch Ltd"));
+}
+
+// A file another program keeps locked is in use, not damaged: nothing is offered that would replace or set
+// it aside, and trying again once the lock is gone opens it with its data.
+TEST_F(AppRootTest, AFileLockedElsewhereIsInUseNotDamagedAndOpensOnceFree) {
+    addCompany(QStringLiteral("Acme"));
+    DatabaseHelper::instance().closeDatabase();
+    SqliteConnection other = SqliteConnection::open(DatabaseHelper::instance().getDatabasePath());
+    other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+
+    showRoot({}, 4 * SqliteConnection::kDefaultBusyTimeoutMs);
+    ASSERT_NE(page<DamagedDatabaseScreen>(), nullptr);
+    EXPECT_TRUE(root->findChild<QLabel*>(QStringLiteral("damaged-db-reason"))
+                    ->text()
+                    .contains(QStringLiteral("in use by another program")));
+    EXPECT_EQ(button("damaged-db-start-empty"), nullptr);
+    EXPECT_EQ(button("damaged-db-restore"), nullptr);
+
+    other.execute(QStringLiteral("ROLLBACK"));
+    QTest::mouseClick(button("damaged-db-retry"), Qt::LeftButton);
+    ASSERT_NE(page<AppShell>(), nullptr);
+    EXPECT_EQ(state.activeCompany()->name, QStringLiteral("Acme"));
 }
 
 TEST_F(DamagedDatabaseTest, ShowsWhatHappenedAndWhereInsteadOfTheFirstRunScreen) {
