@@ -46,8 +46,17 @@ inline constexpr QLatin1String kEmployeeInactive{"inactive"};
 
 // rate_type of subcontractor links, charge_out_rate_type of projects
 inline constexpr QLatin1String kRateHourly{"hourly"};
-// rate_type of subcontractor links
+// rate_type of subcontractor links; day_rate and fixed are also charge_out_rate_type values of projects
 inline constexpr QLatin1String kRateDayRate{"day_rate"};
+inline constexpr QLatin1String kRateFixed{"fixed"};
+
+// pay_period of subcontractor links beside the four periods above
+inline constexpr QLatin1String kPeriodPerJob{"per_job"};
+
+// subcontractors.entity_type
+inline constexpr QLatin1String kSoleTrader{"sole_trader"};
+inline constexpr QLatin1String kLimitedCompany{"limited_company"};
+inline constexpr QLatin1String kPartnership{"partnership"};
 
 // employee_sickness.status
 inline constexpr QLatin1String kSicknessEstimate{"estimate"};

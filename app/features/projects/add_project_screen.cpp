@@ -138,7 +138,7 @@ QWidget* AddProjectScreen::form() {
     m_chargeOutRate = amountField("charge-out-rate");
     m_chargeOutType = new VxDropdown({{kHourly, QStringLiteral("Per hour")},
                                       {QString(codes::kPayDayRate), QStringLiteral("Per day")},
-                                      {QStringLiteral("fixed"), QStringLiteral("Fixed price")}},
+                                      {QString(codes::kRateFixed), QStringLiteral("Fixed price")}},
                                      kHourly);
     m_chargeOutType->setObjectName(QStringLiteral("charge-out-type"));
 

@@ -15,12 +15,11 @@ AddSubcontractorStepBusiness::AddSubcontractorStepBusiness(SubcontractorBinder& 
                                                            AddSubcontractorForm& form, QWidget* parent)
     : QWidget(parent), m_form(form) {
     using Text = SubcontractorText;
-    namespace sc = subcontractor_codes;
     VxDropdown* entityType = binder.choice(&SubcontractorDraft::entityType, "entity_type",
-                                           {{QString(sc::kSoleTrader), QStringLiteral("Sole trader")},
-                                            {QString(sc::kLimitedCompany), QStringLiteral("Ltd company")},
-                                            {QString(sc::kPartnership), QStringLiteral("Partnership")}},
-                                           sc::kSoleTrader);
+                                           {{QString(codes::kSoleTrader), QStringLiteral("Sole trader")},
+                                            {QString(codes::kLimitedCompany), QStringLiteral("Ltd company")},
+                                            {QString(codes::kPartnership), QStringLiteral("Partnership")}},
+                                           codes::kSoleTrader);
     connect(entityType, &VxDropdown::valueChosen, this, &AddSubcontractorStepBusiness::refresh);
     VxCheckbox* vatRegistered = binder.flag(&SubcontractorDraft::vatRegistered, "vat_registered");
     connect(vatRegistered, &VxCheckbox::toggled, this, [this](bool checked) {
@@ -67,7 +66,7 @@ AddSubcontractorStepBusiness::AddSubcontractorStepBusiness(SubcontractorBinder& 
 void AddSubcontractorStepBusiness::refresh() {
     const SubcontractorDraft& draft = m_form.draft();
     m_businessName->setVisible(!draft.isSoleTrader());
-    m_companyNumber->setVisible(draft.entityType == subcontractor_codes::kLimitedCompany);
+    m_companyNumber->setVisible(draft.entityType == codes::kLimitedCompany);
     m_vatNumber->setVisible(draft.vatRegistered);
     m_niNumber->setVisible(draft.isSoleTrader());
 }

@@ -15,7 +15,6 @@ AddSubcontractorStepEngagement::AddSubcontractorStepEngagement(SubcontractorBind
                                                                QWidget* parent)
     : QWidget(parent), m_form(form), m_vatRate(binder.text(SubcontractorText::VatRate)) {
     using Text = SubcontractorText;
-    namespace sc = subcontractor_codes;
     m_vatRate->setKeyboardHints(Qt::ImhFormattedNumbersOnly);
     auto* group = new FieldGroup(
         QStringLiteral("Engagement Details"),
@@ -23,8 +22,8 @@ AddSubcontractorStepEngagement::AddSubcontractorStepEngagement(SubcontractorBind
          new FormRow(QStringLiteral("Rate type"),
                      binder.choice(&SubcontractorDraft::rateType, "rate_type",
                                    {{QString(codes::kRateHourly), QStringLiteral("Hourly")},
-                                    {QString(sc::kRateDayRate), QStringLiteral("Day rate")},
-                                    {QString(sc::kRateFixed), QStringLiteral("Fixed price")}},
+                                    {QString(codes::kRateDayRate), QStringLiteral("Day rate")},
+                                    {QString(codes::kRateFixed), QStringLiteral("Fixed price")}},
                                    codes::kRateHourly)),
          new FormRow(QStringLiteral("Rate amount (£)"), binder.currency(Text::RateAmount), true),
          new FormRow(QStringLiteral("Pay period"),
@@ -32,7 +31,7 @@ AddSubcontractorStepEngagement::AddSubcontractorStepEngagement(SubcontractorBind
                                    {{QString(codes::kPeriodWeekly), QStringLiteral("Weekly")},
                                     {QString(codes::kPeriodFortnightly), QStringLiteral("Fortnightly")},
                                     {QString(codes::kPeriodMonthly), QStringLiteral("Monthly")},
-                                    {QString(sc::kPeriodPerJob), QStringLiteral("Per job")}},
+                                    {QString(codes::kPeriodPerJob), QStringLiteral("Per job")}},
                                    codes::kPeriodWeekly)),
          new FormRow(QStringLiteral("VAT rate (%)"), m_vatRate)});
 

@@ -13,15 +13,6 @@ namespace vexlow {
 
 // Codes of a subcontractor's entity type, and the subcontractor link's rate types and pay periods that
 // only subcontractors use.
-namespace subcontractor_codes {
-inline constexpr QLatin1String kSoleTrader{"sole_trader"};
-inline constexpr QLatin1String kLimitedCompany{"limited_company"};
-inline constexpr QLatin1String kPartnership{"partnership"};
-inline constexpr QLatin1String kRateDayRate{"day_rate"};
-inline constexpr QLatin1String kRateFixed{"fixed"};
-inline constexpr QLatin1String kPeriodPerJob{"per_job"};
-} // namespace subcontractor_codes
-
 // The subcontractor wizard's text fields, in the order its snapshot lists them.
 enum class SubcontractorText {
     FirstName,
@@ -55,7 +46,7 @@ struct SubcontractorDraft {
     SubcontractorDraft() { text(SubcontractorText::VatRate) = QStringLiteral("0"); }
 
     std::array<QString, kSubcontractorTextCount> texts;
-    QString entityType = subcontractor_codes::kSoleTrader;
+    QString entityType = codes::kSoleTrader;
     bool vatRegistered = false;
     QString rateType = codes::kRateHourly;
     QString payPeriod = codes::kPeriodWeekly;
@@ -66,7 +57,7 @@ struct SubcontractorDraft {
 
     const QString& text(SubcontractorText field) const { return texts[static_cast<std::size_t>(field)]; }
     QString& text(SubcontractorText field) { return texts[static_cast<std::size_t>(field)]; }
-    bool isSoleTrader() const { return entityType == subcontractor_codes::kSoleTrader; }
+    bool isSoleTrader() const { return entityType == codes::kSoleTrader; }
 };
 
 } // namespace vexlow

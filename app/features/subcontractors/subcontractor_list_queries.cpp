@@ -7,7 +7,7 @@
 namespace vexlow {
 
 QString SubcontractorListRow::displayName() const {
-    if (subcontractor.entityType == subcontractor_codes::kSoleTrader)
+    if (subcontractor.entityType == codes::kSoleTrader)
         return (subcontractor.firstName.value_or(QString()) + QLatin1Char(' ') +
                 subcontractor.lastName.value_or(QString()))
             .trimmed();

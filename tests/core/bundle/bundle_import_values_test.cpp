@@ -40,7 +40,11 @@ Json secondCompany() {
                                          {"entity_type", "limited_company"},
                                          {"business_name", "Sub Ltd"},
                                          {"public_liability_expiry", "2026-01-31T00:00:00.000"}}},
-                                       {"links", Json::array()},
+                                       {"links", Json::array({{{"id", 4},
+                                                               {"rate_type", "day_rate"},
+                                                               {"rate_amount", 180},
+                                                               {"pay_period", "per_job"},
+                                                               {"effective_date", "2025-01-01"}}})},
                                        {"notes", Json::array()},
                                        {"documents", Json::array()}});
     entry["quick_calculations"].push_back({{"id", 1}, {"label", "Second joiner"}, {"pay_rate", 15.0}});
@@ -99,6 +103,20 @@ TEST_F(BundleImportValuesTest, AValueTheReadersCannotReadRefusesTheBundleWithNot
         {"unknown code", [&](Json& d) { record(d)["pay_type"] = "piecework"; },
          ofFinn + QStringLiteral("employment_records.pay_type \"piecework\", which is not one of hourly, "
                                  "salary, day_rate, lump_sum.")},
+        {"unknown entity type",
+         [&](Json& d) { company(d)["subcontractors"][0]["subcontractor"]["entity_type"] = "llp"; },
+         QStringLiteral("subcontractor \"Sub Ltd\" of company \"Second Ltd\" has subcontractors.entity_type "
+                        "\"llp\", which is not one of sole_trader, limited_company, partnership.")},
+        {"unknown link rate type",
+         [&](Json& d) { company(d)["subcontractors"][0]["links"][0]["rate_type"] = "daily"; },
+         QStringLiteral("subcontractor \"Sub Ltd\" of company \"Second Ltd\" has "
+                        "subcontractor_company_links.rate_type \"daily\", which is not one of hourly, "
+                        "day_rate, fixed.")},
+        {"unknown link pay period",
+         [&](Json& d) { company(d)["subcontractors"][0]["links"][0]["pay_period"] = "yearly"; },
+         QStringLiteral("subcontractor \"Sub Ltd\" of company \"Second Ltd\" has "
+                        "subcontractor_company_links.pay_period \"yearly\", which is not one of weekly, "
+                        "fortnightly, monthly, per_job.")},
         {"working days 0", [&](Json& d) { record(d)["working_days_per_week"] = 0; },
          ofFinn + QStringLiteral("employment_records.working_days_per_week \"0\", which must be above 0.")},
         {"defaults working days 0",
