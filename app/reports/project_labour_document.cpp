@@ -9,6 +9,7 @@ namespace vexlow::report_documents {
 namespace {
 
 using report_format::money;
+using report_format::moneyOrMissing;
 using report_format::orMissing;
 
 // Either end of the period may be open.
@@ -31,8 +32,7 @@ void drawProjectDetails(PdfDocument& document, const ProjectLabourReportData& da
     keyValue(document, QStringLiteral("Expected end"), orMissing(project.expectedEndDate));
     if (project.actualEndDate)
         keyValue(document, QStringLiteral("Actual end"), orMissing(project.actualEndDate));
-    keyValue(document, QStringLiteral("Quoted labour cost"),
-             project.quotedLabourCost ? money(*project.quotedLabourCost) : report_format::missing());
+    keyValue(document, QStringLiteral("Quoted labour cost"), moneyOrMissing(project.quotedLabourCost));
     if (data.from || data.to)
         keyValue(document, QStringLiteral("Report period"), periodText(data.from, data.to));
     pdf_elements::gap(document, 10);
@@ -48,11 +48,12 @@ void drawEmployees(PdfDocument& document, const ProjectLabourReportData& data) {
                    {{QStringLiteral("Name"), 2},
                     {QStringLiteral("Role"), 1.5},
                     {QStringLiteral("Allocated"), 1.6, Qt::AlignRight},
-                    {QStringLiteral("Actual"), 1.2, Qt::AlignRight},
+                    {QStringLiteral("Actual"), 1.4, Qt::AlignRight},
                     {QStringLiteral("Overtime"), 1.6, Qt::AlignRight},
                     {QStringLiteral("Pay rate"), 2.2},
                     {QStringLiteral("Cost"), 1.6, Qt::AlignRight},
-                    {QStringLiteral("True cost"), 1.6, Qt::AlignRight}},
+                    {QStringLiteral("True cost"), 1.6, Qt::AlignRight},
+                    {QStringLiteral("Productive cost"), 2, Qt::AlignRight}},
                    PdfTable::Style{});
     double allocated = 0;
     double hours = 0;
@@ -61,12 +62,12 @@ void drawEmployees(PdfDocument& document, const ProjectLabourReportData& data) {
         allocated += employee.allocatedHours.value_or(0);
         hours += employee.actualHours;
         overtime += employee.overtimeHours;
-        table.addRow(QStringList{employee.name(), orMissing(employee.roleOnProject),
-                                 employee.allocatedHours ? hoursFigure(*employee.allocatedHours)
-                                                         : report_format::missing(),
-                                 hoursFigure(employee.actualHours), hoursFigure(employee.overtimeHours),
-                                 money(employee.payRate) + QStringLiteral(" / ") + employee.payType,
-                                 money(employee.cost()), money(employee.trueCost())});
+        table.addRow(QStringList{
+            employee.name(), orMissing(employee.roleOnProject),
+            employee.allocatedHours ? hoursFigure(*employee.allocatedHours) : report_format::missing(),
+            hoursFigure(employee.actualHours), hoursFigure(employee.overtimeHours),
+            money(employee.payRate) + QStringLiteral(" / ") + employee.payType, money(employee.cost()),
+            money(employee.trueCost()), moneyOrMissing(employee.productiveCost())});
     }
     table.addRow(QList<PdfCell>{{QStringLiteral("TOTAL"), true},
                                 {},
@@ -75,7 +76,8 @@ void drawEmployees(PdfDocument& document, const ProjectLabourReportData& data) {
                                 {hoursFigure(overtime), true},
                                 {},
                                 {money(data.employeeTotal), true},
-                                {money(data.employeeTrueTotal), true}},
+                                {money(data.employeeTrueTotal), true},
+                                {moneyOrMissing(data.employeeProductiveTotal), true}},
                  PdfRowFill::LightGrey);
     table.finish();
 }
@@ -94,8 +96,7 @@ void drawSubcontractors(PdfDocument& document, const ProjectLabourReportData& da
                    PdfTable::Style{});
     for (const ProjectSubcontractorLabour& subcontractor : data.subcontractors) {
         table.addRow(QStringList{subcontractor.name, orMissing(subcontractor.scopeOfWork),
-                                 subcontractor.agreedAmount ? money(*subcontractor.agreedAmount)
-                                                            : report_format::missing(),
+                                 moneyOrMissing(subcontractor.agreedAmount),
                                  money(subcontractor.actualCost)});
     }
     table.addRow(QList<PdfCell>{{QStringLiteral("TOTAL"), true},
@@ -122,37 +123,33 @@ QString varianceText(double variance) {
 
 void drawSummary(PdfDocument& document, const ProjectLabourReportData& data) {
     using pdf_elements::keyValue;
-    // The band, its seven lines and the note under them stay together on one page.
-    constexpr qreal kLinesAndNote = 7 * 18 + 40;
+    // The band, its nine lines and the note under them stay together on one page.
+    constexpr qreal kLinesAndNote = 9 * 18 + 60;
     document.ensureSpace(pdf_elements::sectionTitleHeight(document) + kLinesAndNote);
     pdf_elements::sectionTitle(document, QStringLiteral("Summary"));
     keyValue(document, QStringLiteral("Employee labour"), money(data.employeeTotal));
     keyValue(document, QStringLiteral("Subcontractor labour"), money(data.subcontractorTotal));
     keyValue(document, QStringLiteral("Total labour cost"), money(data.totalLabourCost()));
     keyValue(document, QStringLiteral("Total at true cost"), money(data.totalTrueLabourCost()));
+    keyValue(document, QStringLiteral("Total at productive cost"),
+             moneyOrMissing(data.totalProductiveLabourCost()));
     if (const std::optional<double> variance = data.variance()) {
         keyValue(document, QStringLiteral("Quoted labour cost"), money(*data.project.quotedLabourCost));
         keyValue(document, QStringLiteral("Variance"), varianceText(*variance));
         keyValue(document, QStringLiteral("Variance at true cost"), varianceText(*data.trueVariance()));
+        const std::optional<double> productive = data.productiveVariance();
+        keyValue(document, QStringLiteral("Variance at productive cost"),
+                 productive ? varianceText(*productive) : report_format::missing());
     }
     pdf_elements::gap(document, 6);
-    pdf_elements::paragraph(
-        document,
-        QStringLiteral(
-            "Employee cost is the actual hours at the hourly base pay of the current employment "
-            "record (a salary or day rate as its hourly equivalent), with overtime hours on top at "
-            "the overtime multiplier (the company's default when the record has none); true cost "
-            "adds employer NI, "
-            "pension, holiday, bonuses and overheads, spread over the contracted hours. "
-            "Subcontractor labour is the actual cost recorded; variance is the quoted labour "
-            "cost less the total."),
-        8);
+    pdf_elements::paragraph(document, projectLabourCostBasisNote(), 8);
 }
 
 } // namespace
 
 QByteArray projectLabour(const PdfLetterhead& letterhead, const ProjectLabourReportData& data) {
-    PdfDocument document(letterhead, {QPageLayout::Portrait, pdf_style::kDefaultMargin});
+    // Across the page: the employees' table has a column for each cost an hour can be taken at.
+    PdfDocument document(letterhead, {QPageLayout::Landscape, pdf_style::kListMargin});
     drawProjectDetails(document, data);
     drawEmployees(document, data);
     drawSubcontractors(document, data);

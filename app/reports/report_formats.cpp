@@ -37,6 +37,10 @@ QString orMissing(const std::optional<QDateTime>& value) {
     return value && value->isValid() ? date(value->date()) : missing();
 }
 
+QString moneyOrMissing(const std::optional<double>& value) {
+    return value ? money(*value) : missing();
+}
+
 QString counted(qint64 count, const QString& singular, const QString& plural) {
     return QString::number(count) + (count == 1 ? singular : plural);
 }

@@ -23,6 +23,8 @@ QString orMissing(const std::optional<QString>& value);
 QString orMissing(const std::optional<QDate>& value);
 // The calendar date of a stored date-time.
 QString orMissing(const std::optional<QDateTime>& value);
+// money() of an amount that may not be had.
+QString moneyOrMissing(const std::optional<double>& value);
 
 // "1 active employee", "2 active employees": `singular` for exactly one, else `plural`.
 QString counted(qint64 count, const QString& singular, const QString& plural);

@@ -473,13 +473,16 @@ TEST(ReportDocumentsTest, ProjectReportCostsOvertimeBesideTheAllocatedAndActualH
     ada.payRate = 15;
     ada.payType = QStringLiteral("hourly");
     ada.hourlyRate = 15;
+    ada.productiveHourlyCost = 20; // 35 costed hours: £700.00
     data.employees = {ada};
     data.employeeTotal = ada.cost();
+    data.employeeProductiveTotal = ada.productiveCost();
     const QString text = pdfText(
         report_documents::projectLabour(letterhead(QStringLiteral("Project Labour Cost Report")), data));
     expectInOrder(text, {"Allocated",
                          "Actual",
                          "Overtime",
+                         "Productive cost",
                          "Ada Stone",
                          "Joiner",
                          "40.0",
@@ -487,16 +490,23 @@ TEST(ReportDocumentsTest, ProjectReportCostsOvertimeBesideTheAllocatedAndActualH
                          "10.0",
                          "£15.00 / hourly",
                          "£525.00",
+                         "£700.00",
                          "TOTAL",
                          "40.0",
                          "20.0",
                          "10.0",
                          "£525.00",
+                         "£700.00",
                          "Summary",
                          "Employee labour",
                          "£525.00",
+                         "Total at productive cost",
+                         "£700.00",
                          "Variance",
-                         "£0.00 (on quote)"});
+                         "£0.00 (on quote)",
+                         "Variance at productive cost",
+                         "£-175.00 (over quote)",
+                         "per productive hour"});
 }
 
 TEST(ReportDocumentsTest, ProjectReportSaysWhenASectionIsEmptyAndWhenUnderQuote) {

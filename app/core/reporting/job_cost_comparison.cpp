@@ -4,6 +4,7 @@
 #include "core/database/record_queries.h"
 #include "core/employment/current_employment.h"
 #include "core/errors.h"
+#include "core/minimum_wage/minimum_wage_service.h"
 #include "core/models/employee.h"
 #include "core/models/subcontractor.h"
 #include "core/productive_time/break_even.h"
@@ -15,6 +16,7 @@
 #include "core/state/company_defaults_versions.h"
 #include "core/utils/number_format.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +31,24 @@ struct Costing {
     CompanyProductiveTime basis;
     JobWork work;
     QDateTime now;
+    // The staff checked against the minimum wage on the first day of the work, by employee id.
+    QHash<qint64, EmployeeMinimumWageCheck> minimumWage;
+
+    QStringList minimumWageWarnings(qint64 employeeId, const QString& who = {}) const {
+        const auto check = minimumWage.constFind(employeeId);
+        return check == minimumWage.cend() ? QStringList()
+                                           : job_cost_warnings::minimumWage(*check, work.end(), who);
+    }
 };
+
+QHash<qint64, EmployeeMinimumWageCheck> minimumWageByEmployee(SqliteConnection& connection, qint64 companyId,
+                                                              const QDate& workStart) {
+    QHash<qint64, EmployeeMinimumWageCheck> checks;
+    for (const EmployeeMinimumWageCheck& check :
+         MinimumWageService::checkCompany(connection, companyId, workStart).employees)
+        checks.insert(check.employeeId, check);
+    return checks;
+}
 
 struct CostedEmployee {
     QString name;
@@ -77,6 +96,7 @@ JobCandidate employeeCandidate(const Costing& costing, qint64 employeeId) {
     } else {
         candidate.warnings.append(costed.rate.hours.problem());
     }
+    candidate.warnings.append(costing.minimumWageWarnings(employeeId));
     return candidate;
 }
 
@@ -99,6 +119,8 @@ JobCandidate jobTitleCandidate(const Costing& costing, const QString& title) {
                 candidate.trade = record.jobTitle.trimmed(); // as the records write it
             matched = true;
             const CostedEmployee costed = costEmployee(costing, employee, record);
+            candidate.warnings.append(
+                costing.minimumWageWarnings(employee.id.value_or(0), costed.name + QStringLiteral(": ")));
             if (!costed.rate.costPerProductiveHour) {
                 candidate.warnings.append(costed.name + QStringLiteral(" left out: ") +
                                           costed.rate.hours.problem());
@@ -250,12 +272,14 @@ JobCostComparison compareJobCosts(SqliteConnection& connection, const JobCostReq
     requireCostable(request);
     const ReadSnapshot snapshot(connection);
     const CompanyDefaults defaults = costingDefaults(connection, request.companyId);
+    const JobWork work = workOf(request, defaults, now.date());
     const Costing costing{connection,
                           request.companyId,
                           defaults,
                           companyProductiveTime(connection, request.companyId, now.date()),
-                          workOf(request, defaults, now.date()),
-                          now};
+                          work,
+                          now,
+                          minimumWageByEmployee(connection, request.companyId, work.start)};
 
     JobCostComparison comparison;
     comparison.work = costing.work;

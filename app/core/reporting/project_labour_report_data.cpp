@@ -2,6 +2,7 @@
 
 #include "core/costing/employment_cost_inputs.h"
 #include "core/employment/current_employment.h"
+#include "core/productive_time/company_productive_time.h"
 
 #include "core/database/row_cursor.h"
 #include "core/models/row_reader.h"
@@ -48,7 +49,8 @@ struct CostedBy {
 
 QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64 projectId,
                                             const Period& period,
-                                            const std::optional<CompanyDefaults>& defaults) {
+                                            const std::optional<CompanyDefaults>& defaults,
+                                            const CompanyProductiveTime& productiveTime) {
     QList<CostedBy> costedBy;
     QList<ProjectEmployeeLabour> result;
     {
@@ -93,10 +95,12 @@ QList<ProjectEmployeeLabour> employeeLabour(SqliteConnection& connection, qint64
         labour.payRate = record.payRate;
         labour.payType = record.payType;
         labour.hourlyRate = hourlyBasePay(record);
-        if (defaults)
-            labour.trueHourlyCost =
-                trueHourlyCost(record, *defaults, currentBonusLines(connection, record.id),
-                               costedBy.at(index).dateOfBirth, today);
+        if (!defaults)
+            continue;
+        labour.trueHourlyCost = trueHourlyCost(record, *defaults, currentBonusLines(connection, record.id),
+                                               costedBy.at(index).dateOfBirth, today);
+        const double annualTrueCost = labour.trueHourlyCost * record.contractedHoursPerWeek * kWeeksPerYear;
+        labour.productiveHourlyCost = productiveTime.rateOf(record, annualTrueCost).costPerProductiveHour;
     }
     return result;
 }
@@ -155,6 +159,12 @@ QString ProjectEmployeeLabour::name() const {
     return firstName + QLatin1Char(' ') + lastName;
 }
 
+std::optional<double> ProjectEmployeeLabour::productiveCost() const {
+    if (!productiveHourlyCost)
+        return std::nullopt;
+    return costedHours() * *productiveHourlyCost;
+}
+
 QuoteSide quoteSide(double variance) {
     const long long pennies = std::llround(variance * 100);
     if (pennies < 0)
@@ -174,6 +184,31 @@ std::optional<double> ProjectLabourReportData::trueVariance() const {
     return *project.quotedLabourCost - totalTrueLabourCost();
 }
 
+std::optional<double> ProjectLabourReportData::totalProductiveLabourCost() const {
+    if (!employeeProductiveTotal)
+        return std::nullopt;
+    return *employeeProductiveTotal + subcontractorTotal;
+}
+
+std::optional<double> ProjectLabourReportData::productiveVariance() const {
+    const std::optional<double> total = totalProductiveLabourCost();
+    if (!project.quotedLabourCost || !total)
+        return std::nullopt;
+    return *project.quotedLabourCost - *total;
+}
+
+QString projectLabourCostBasisNote() {
+    return QStringLiteral(
+        "Cost is the hours at the hourly base pay of the current employment record (a salary or day rate as "
+        "its hourly equivalent), with overtime hours on top at the overtime multiplier (the company's "
+        "default when the record has none). True cost is the same hours at the record's annual true cost "
+        "(employer NI, pension, holiday, bonuses and overheads) per contracted hour. Productive cost is "
+        "the same hours at the annual true cost per productive hour, after holidays, bank holidays, "
+        "expected sickness, training and non-productive time (Settings › Company Defaults › Productive "
+        "time): what an hour on a job really costs. Subcontractor labour is the actual cost recorded; "
+        "variance is the quoted labour cost less the total.");
+}
+
 std::optional<ProjectLabourReportData> projectLabourReportData(SqliteConnection& connection, qint64 companyId,
                                                                qint64 projectId,
                                                                const std::optional<CompanyDefaults>& defaults,
@@ -188,11 +223,16 @@ std::optional<ProjectLabourReportData> projectLabourReportData(SqliteConnection&
     data.from = from;
     data.to = to;
     const Period period{from, to};
-    data.employees = employeeLabour(connection, projectId, period, defaults);
+    data.employees = employeeLabour(connection, projectId, period, defaults,
+                                    companyProductiveTime(connection, companyId, QDate::currentDate()));
     data.subcontractors = subcontractorLabour(connection, projectId, period);
     for (const ProjectEmployeeLabour& row : data.employees) {
         data.employeeTotal += row.cost();
         data.employeeTrueTotal += row.trueCost();
+        const std::optional<double> productive = row.productiveCost();
+        data.employeeProductiveTotal = productive && data.employeeProductiveTotal
+                                           ? std::optional(*data.employeeProductiveTotal + *productive)
+                                           : std::nullopt;
     }
     for (const ProjectSubcontractorLabour& row : data.subcontractors) {
         data.subcontractorTotal += row.actualCost;

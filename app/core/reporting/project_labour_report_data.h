@@ -36,6 +36,10 @@ struct ProjectEmployeeLabour {
     // The record's annual true cost (employer NI, pension, holiday, overheads, bonuses) per contracted
     // hour; 0 without company defaults or contracted hours.
     double trueHourlyCost = 0;
+    // The same annual true cost per productive hour, under the company's productive-time settings: what an
+    // hour on a job really costs once holidays, sickness, training and non-productive time are paid for.
+    // None without company defaults or when the record leaves no productive hours.
+    std::optional<double> productiveHourlyCost;
     std::optional<QDateTime> assignedFrom;
     std::optional<QDateTime> assignedTo;
 
@@ -45,6 +49,7 @@ struct ProjectEmployeeLabour {
     double costedHours() const { return actualHours + overtimeHours * overtimeMultiplier; }
     double cost() const { return costedHours() * hourlyRate; }
     double trueCost() const { return costedHours() * trueHourlyCost; }
+    std::optional<double> productiveCost() const;
 };
 
 // The true cost of an hour of the record: its annual total cost under `defaults` spread over the
@@ -78,7 +83,9 @@ struct ProjectLabourReportData {
     QList<ProjectEmployeeLabour> employees;
     QList<ProjectSubcontractorLabour> subcontractors;
     double employeeTotal = 0;
-    double employeeTrueTotal = 0;  // the employees' hours at their true cost
+    double employeeTrueTotal = 0; // the employees' hours at their true cost
+    // The employees' hours at their cost per productive hour; none when one of them has no such cost.
+    std::optional<double> employeeProductiveTotal = 0;
     double subcontractorTotal = 0; // of the actual costs
     double agreedTotal = 0;        // of the agreed amounts that are set
 
@@ -87,7 +94,12 @@ struct ProjectLabourReportData {
     // The quoted labour cost less the total; none when the project has no quoted labour cost.
     std::optional<double> variance() const;
     std::optional<double> trueVariance() const;
+    std::optional<double> totalProductiveLabourCost() const;
+    std::optional<double> productiveVariance() const;
 };
+
+// What each labour column costs an hour at, in words, for under the tables of the tab and the report.
+QString projectLabourCostBasisNote();
 
 // The project's labour at the company; none when there is no such project or it belongs to another
 // company. With a period (either end may be open) only assignments whose from..to dates overlap it count;

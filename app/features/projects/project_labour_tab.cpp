@@ -95,6 +95,10 @@ QString orDash(const std::optional<QString>& text) {
     return text && !text->isEmpty() ? *text : QStringLiteral("—");
 }
 
+QString moneyOrDash(const std::optional<double>& amount) {
+    return amount ? formatMoney(*amount) : QStringLiteral("—");
+}
+
 QString hoursText(double hours) {
     return hoursFigure(hours) + QStringLiteral("h");
 }
@@ -114,9 +118,22 @@ QLabel* amountLabel(double amount, const char* name, bool bold) {
     return label;
 }
 
-QLabel* varianceLabel(double variance, const char* name) {
+// A dash for an amount that cannot be had (an employee without productive hours).
+QLabel* amountLabel(const std::optional<double>& amount, const char* name, bool bold) {
+    if (amount)
+        return amountLabel(*amount, name, bold);
+    auto* label = plainLabel(QStringLiteral("—"));
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* varianceLabel(const std::optional<double>& variance, const char* name) {
     QLabel* label = amountLabel(variance, name, true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(ProjectLabourTab::varianceColour(variance).name()));
+    if (!variance)
+        return label;
+    label->setStyleSheet(
+        QStringLiteral("color: %1;").arg(ProjectLabourTab::varianceColour(*variance).name()));
     return label;
 }
 
@@ -162,13 +179,14 @@ QWidget* ProjectLabourTab::employeeSection() {
         rows.append({employee.name(), orDash(employee.roleOnProject),
                      employee.allocatedHours ? hoursText(*employee.allocatedHours) : QStringLiteral("—"),
                      hoursText(employee.actualHours), hoursText(employee.overtimeHours),
-                     formatMoney(employee.cost()), formatMoney(employee.trueCost())});
+                     formatMoney(employee.cost()), formatMoney(employee.trueCost()),
+                     moneyOrDash(employee.productiveCost())});
     layout->addWidget(
         labourTable("employee-labour",
                     {QStringLiteral("Name"), QStringLiteral("Role"), QStringLiteral("Allocated"),
                      QStringLiteral("Actual"), QStringLiteral("Overtime"), QStringLiteral("Cost"),
-                     QStringLiteral("True cost")},
-                    rows, {3, 2, 1, 1, 1, 1.2, 1.2}, [this](int row, int button) {
+                     QStringLiteral("True cost"), QStringLiteral("Productive cost")},
+                    rows, {3, 2, 1, 1, 1, 1.2, 1.2, 1.4}, [this](int row, int button) {
                         const ProjectEmployeeLabour& employee = m_labour.employees.at(row);
                         (button == 0 ? m_actions.editEmployee : m_actions.removeEmployee)(employee);
                     }));
@@ -201,7 +219,8 @@ QWidget* ProjectLabourTab::subcontractorSection() {
     return section;
 }
 
-// Labels on the left; the amounts at base pay and, beside them, at true cost.
+// Labels on the left; the amounts at base pay and, beside them, at true cost and at the cost per productive
+// hour; what each one costs an hour at is said under them.
 QWidget* ProjectLabourTab::summary() const {
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
@@ -211,38 +230,50 @@ QWidget* ProjectLabourTab::summary() const {
     int row = 0;
     auto* title = summaryTitle(QStringLiteral("COST SUMMARY"), true);
     grid->addWidget(title, row, 0);
-    for (const auto& [column, text] :
-         {std::pair{1, QStringLiteral("Base pay")}, {2, QStringLiteral("True cost")}}) {
+    for (const auto& [column, text] : {std::pair{1, QStringLiteral("Base pay")},
+                                       {2, QStringLiteral("True cost")},
+                                       {3, QStringLiteral("Productive cost")}}) {
         auto* heading = greyText(text, "summary-heading");
         heading->setStyleSheet(QStringLiteral("color: #666666;"));
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(heading, row, column);
     }
-    const auto line = [&](const QString& label, QLabel* base, QLabel* trueCost, bool bold = false) {
+    const auto line = [&](const QString& label, std::initializer_list<QLabel*> amounts, bool bold = false) {
         ++row;
         grid->addWidget(summaryTitle(label, bold), row, 0);
-        grid->addWidget(base, row, 1);
-        if (trueCost)
-            grid->addWidget(trueCost, row, 2);
+        int column = 0;
+        for (QLabel* amount : amounts)
+            grid->addWidget(amount, row, ++column);
     };
-    const auto rule = [&] { grid->addWidget(divider(), ++row, 0, 1, 3); };
-    line(QStringLiteral("Employee costs:"), amountLabel(m_labour.employeeTotal, "employee-total", false),
-         amountLabel(m_labour.employeeTrueTotal, "employee-true-total", false));
+    const auto rule = [&] { grid->addWidget(divider(), ++row, 0, 1, 4); };
+    line(QStringLiteral("Employee costs:"),
+         {amountLabel(m_labour.employeeTotal, "employee-total", false),
+          amountLabel(m_labour.employeeTrueTotal, "employee-true-total", false),
+          amountLabel(m_labour.employeeProductiveTotal, "employee-productive-total", false)});
     line(QStringLiteral("Subcontractor costs:"),
-         amountLabel(m_labour.subcontractorTotal, "subcontractor-total", false),
-         amountLabel(m_labour.subcontractorTotal, "subcontractor-true-total", false));
+         {amountLabel(m_labour.subcontractorTotal, "subcontractor-total", false),
+          amountLabel(m_labour.subcontractorTotal, "subcontractor-true-total", false),
+          amountLabel(m_labour.subcontractorTotal, "subcontractor-productive-total", false)});
     rule();
     line(QStringLiteral("TOTAL LABOUR COST:"),
-         amountLabel(m_labour.totalLabourCost(), "total-labour-cost", true),
-         amountLabel(m_labour.totalTrueLabourCost(), "true-total-labour-cost", true), true);
-    if (m_labour.project.quotedLabourCost) {
+         {amountLabel(m_labour.totalLabourCost(), "total-labour-cost", true),
+          amountLabel(m_labour.totalTrueLabourCost(), "true-total-labour-cost", true),
+          amountLabel(m_labour.totalProductiveLabourCost(), "productive-total-labour-cost", true)},
+         true);
+    if (const std::optional<double> quoted = m_labour.project.quotedLabourCost) {
         rule();
         line(QStringLiteral("Quoted labour cost:"),
-             amountLabel(*m_labour.project.quotedLabourCost, "quoted-labour-cost", false),
-             amountLabel(*m_labour.project.quotedLabourCost, "true-quoted-labour-cost", false));
-        line(QStringLiteral("Variance:"), varianceLabel(*m_labour.variance(), "variance"),
-             varianceLabel(*m_labour.trueVariance(), "true-variance"));
+             {amountLabel(*quoted, "quoted-labour-cost", false),
+              amountLabel(*quoted, "true-quoted-labour-cost", false),
+              amountLabel(*quoted, "productive-quoted-labour-cost", false)});
+        line(QStringLiteral("Variance:"),
+             {varianceLabel(m_labour.variance(), "variance"),
+              varianceLabel(m_labour.trueVariance(), "true-variance"),
+              varianceLabel(m_labour.productiveVariance(), "productive-variance")});
     }
+    auto* basis = greyText(projectLabourCostBasisNote(), "cost-basis-note");
+    basis->setWordWrap(true);
+    grid->addWidget(basis, ++row, 0, 1, 4);
     grid->setColumnStretch(0, 1);
     auto* panel = new RaisedPanel(content);
     panel->setObjectName(QStringLiteral("cost-summary"));

@@ -81,6 +81,63 @@ TEST_F(JobCostComparisonTest, CostsEveryCandidateCheapestFirstWithBreakEvensForT
     EXPECT_TRUE(comparison.breakEvens.at(1).note.isEmpty());
 }
 
+// An employee paid below the minimum wage is flagged: on the first day of the work, or from a rate change
+// that falls before it ends (the 21 and over rate was £12.21 from 1 April 2025 and £12.71 from 1 April 2026).
+TEST_F(JobCostComparisonTest, AnEmployeePaidBelowTheMinimumWageDuringTheWorkIsFlagged) {
+    const qint64 cy = addEmployee(QStringLiteral("Cy"), QStringLiteral("Labourer"), 12.5);
+    struct Case {
+        const char* name;
+        QDate start;
+        QStringList adaWarnings;
+        QStringList cyWarnings;
+    };
+    const QString adaBelow =
+        QStringLiteral("£12.00 an hour is £0.21 an hour (£436.80 a year) below the 21 and "
+                       "over rate of £12.21.");
+    const QString cyBelow =
+        QStringLiteral("£12.50 an hour is £0.21 an hour (£436.80 a year) below the 21 and "
+                       "over rate of £12.71.");
+    const Case cases[] = {
+        {"Ada below on the first day",
+         QDate(2025, 9, 1),
+         {QStringLiteral("Paid below the minimum wage: ") + adaBelow},
+         {}},
+        // Friday 20 March 2026 for ten working days ends Thursday 2 April, after the April rise.
+        {"Cy below from a change before the end",
+         QDate(2026, 3, 20),
+         {QStringLiteral("Paid below the minimum wage: ") + adaBelow},
+         {QStringLiteral("From 1 April 2026 paid below the minimum wage: ") + cyBelow}},
+        {"the change after the end",
+         QDate(2026, 3, 2),
+         {QStringLiteral("Paid below the minimum wage: ") + adaBelow},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobCostRequest job = request();
+        job.start = c.start;
+        job.employeeIds = {m_ada, cy};
+        job.jobTitles = {QStringLiteral("labourer")};
+        job.subcontractorIds = {};
+        const QDateTime now(c.start, QTime(9, 0));
+        const JobCostComparison comparison = report_data::compareJobCosts(db(), job, now);
+        for (const JobCandidate& candidate : comparison.candidates) {
+            if (candidate.name == QStringLiteral("Ada Stone")) {
+                EXPECT_EQ(candidate.warnings, c.adaWarnings);
+            }
+            if (candidate.name == QStringLiteral("Cy Stone")) {
+                EXPECT_EQ(candidate.warnings, c.cyWarnings);
+            }
+            if (candidate.kind == JobCandidate::Kind::JobTitle) {
+                QStringList named;
+                for (const QString& warning : c.cyWarnings)
+                    named.append(QStringLiteral("Cy Stone: ") + warning);
+                EXPECT_EQ(candidate.warnings, named);
+            }
+        }
+    }
+}
+
 TEST_F(JobCostComparisonTest, VatIsAddedOnlyWhenTheCompanyCannotReclaimIt) {
     const auto sparksCost = [](const JobCostComparison& comparison) {
         for (const JobCandidate& candidate : comparison.candidates)

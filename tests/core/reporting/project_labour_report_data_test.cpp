@@ -190,6 +190,32 @@ TEST_F(ProjectLabourReportDataTest, TrueTotalsAndVarianceSitBesideTheBasePayOnes
     EXPECT_DOUBLE_EQ(withoutDefaults->employeeTrueTotal, 0);
 }
 
+// The productive column spreads the same annual true cost over the productive hours instead of the paid
+// ones: 40 hours x 52 = 2,080 paid, less 28 holiday days x 8 hours = 1,856 productive under the default
+// settings (no bank holidays on top, no sickness, training or non-productive time). An employee without
+// productive hours has no such cost, and then neither has the total.
+TEST_F(ProjectLabourReportDataTest, AProductiveCostColumnSpreadsTheTrueCostOverTheProductiveHours) {
+    std::optional<ProjectLabourReportData> data = report();
+    ASSERT_TRUE(data);
+    const ProjectEmployeeLabour& ada = data->employees[0];
+    ASSERT_TRUE(ada.productiveHourlyCost);
+    EXPECT_NEAR(*ada.productiveHourlyCost, ada.trueHourlyCost * 2080 / 1856, 1e-9);
+    EXPECT_NEAR(ada.productiveCost().value_or(0), 50 * ada.trueHourlyCost * 2080 / 1856, 1e-9);
+    EXPECT_NEAR(data->employeeProductiveTotal.value_or(0), *ada.productiveCost(), 1e-9); // Bea: no hours
+    EXPECT_NEAR(data->totalProductiveLabourCost().value_or(0), *ada.productiveCost() + 700, 1e-9);
+    EXPECT_NEAR(data->productiveVariance().value_or(0), 1000 - *ada.productiveCost() - 700, 1e-9);
+
+    db().execute(QStringLiteral("UPDATE employment_records SET contracted_hours_per_week = 0 "
+                                "WHERE employee_id = ?"),
+                 {m_beaId});
+    data = report();
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->employees[1].productiveHourlyCost);
+    EXPECT_FALSE(data->employeeProductiveTotal);
+    EXPECT_FALSE(data->productiveVariance());
+    EXPECT_TRUE(data->variance()); // the other columns stand
+}
+
 TEST_F(ProjectLabourReportDataTest, DateRangeKeepsTheAssignmentsThatOverlapIt) {
     const struct {
         std::optional<QDate> from;

@@ -81,6 +81,9 @@ TEST_F(ProjectDetailTest, EmployeesCostTheirHourlyEquivalentAndTrueCostBesideIt)
     EXPECT_EQ(text("variance"), QStringLiteral("£769.23"));
     EXPECT_EQ(cell("employee-labour", 0, 6), text("employee-true-total"));
     EXPECT_NE(text("true-variance"), text("variance"));
+    EXPECT_EQ(cell("employee-labour", 0, 7), text("employee-productive-total"));
+    EXPECT_NE(text("productive-variance"), text("true-variance"));
+    EXPECT_TRUE(text("cost-basis-note").contains(QStringLiteral("per productive hour")));
 }
 
 TEST_F(ProjectDetailTest, HoursShowAtMostTwoDecimals) {
