@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -23,18 +24,8 @@ constexpr int kEmployees = 10000;
 constexpr qint64 kCompanyId = 1;
 const QDateTime kNow(QDate(2026, 12, 14), QTime(12, 0));
 
-const char* const kExtras = R"sql(
-INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
-    qualifying_days, ssp_dates, calculation_basis, amount, status)
-SELECT id, 1, '2026-06-01T00:00:00.000Z', '2026-06-05T00:00:00.000Z', '1,2,3,4,5', 5,
-       '["2026-06-03T00:00:00.000Z","2026-06-04T00:00:00.000Z","2026-06-05T00:00:00.000Z"]', 'manual', 35.7,
-       'paid'
-FROM employees WHERE id % 5 = 0;
-INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
-    qualifying_days, ssp_dates, calculation_basis, amount, status)
-SELECT id, 1, '2026-09-07T00:00:00.000Z', '2026-09-11T00:00:00.000Z', '1,2,3,4,5', 5, NULL, 'manual', 23.8,
-       'estimate'
-FROM employees WHERE id % 10 = 3;
+// Productive-time settings with every deduction and charge-out term in use, after the scripted sickness.
+const char* const kProductiveTime = R"sql(
 INSERT INTO productive_time_settings (company_id, bank_holiday_days, training_days, non_productive_pct,
     target_margin_pct, overhead_recovery_pct, effective_date)
 VALUES (1, 0, 2, 10, 25, 5, '2026-04-06T00:00:00.000');
@@ -42,8 +33,9 @@ VALUES (1, 0, 2, 10, 25, 5, '2026-04-06T00:00:00.000');
 
 QString companyFile() {
     static const QTemporaryDir folder;
+    static const std::string extras = std::string(vexlow::bench::kScriptedSickness) + kProductiveTime;
     static const QString path = vexlow::bench::writeScriptedCompany(
-        folder.filePath(QStringLiteral("bench.db")), kExtras, kEmployees, kCompanyId);
+        folder.filePath(QStringLiteral("bench.db")), extras.c_str(), kEmployees, kCompanyId);
     return path;
 }
 

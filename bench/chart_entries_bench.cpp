@@ -25,26 +25,11 @@ constexpr int kEmployees = 10000;
 constexpr qint64 kCompanyId = 1;
 const QDateTime kNow(QDate(2026, 12, 14), QTime(12, 0));
 
-// On top of the scripted staff: a paid sickness with exact SSP days for every fifth employee, an estimate
-// for every tenth.
-const char* const kSickness = R"sql(
-INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
-    qualifying_days, ssp_dates, calculation_basis, amount, status)
-SELECT id, 1, '2026-06-01T00:00:00.000Z', '2026-06-05T00:00:00.000Z', '1,2,3,4,5', 5,
-       '["2026-06-03T00:00:00.000Z","2026-06-04T00:00:00.000Z","2026-06-05T00:00:00.000Z"]', 'manual', 35.7,
-       'paid'
-FROM employees WHERE id % 5 = 0;
-INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
-    qualifying_days, ssp_dates, calculation_basis, amount, status)
-SELECT id, 1, '2026-09-07T00:00:00.000Z', '2026-09-11T00:00:00.000Z', '1,2,3,4,5', 5, NULL, 'manual', 23.8,
-       'estimate'
-FROM employees WHERE id % 10 = 3;
-)sql";
-
 QString companyFile() {
     static const QTemporaryDir folder;
-    static const QString path = vexlow::bench::writeScriptedCompany(
-        folder.filePath(QStringLiteral("bench.db")), kSickness, kEmployees, kCompanyId);
+    static const QString path =
+        vexlow::bench::writeScriptedCompany(folder.filePath(QStringLiteral("bench.db")),
+                                            vexlow::bench::kScriptedSickness, kEmployees, kCompanyId);
     return path;
 }
 

@@ -27,6 +27,20 @@ FROM employees, (SELECT 1 AS is_current UNION ALL SELECT 0);
 
 } // namespace
 
+const char* const kScriptedSickness = R"sql(
+INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
+    qualifying_days, ssp_dates, calculation_basis, amount, status)
+SELECT id, 1, '2026-06-01T00:00:00.000Z', '2026-06-05T00:00:00.000Z', '1,2,3,4,5', 5,
+       '["2026-06-03T00:00:00.000Z","2026-06-04T00:00:00.000Z","2026-06-05T00:00:00.000Z"]', 'manual', 35.7,
+       'paid'
+FROM employees WHERE id % 5 = 0;
+INSERT INTO employee_sickness (employee_id, company_id, start_date, end_date, qualifying_weekdays,
+    qualifying_days, ssp_dates, calculation_basis, amount, status)
+SELECT id, 1, '2026-09-07T00:00:00.000Z', '2026-09-11T00:00:00.000Z', '1,2,3,4,5', 5, NULL, 'manual', 23.8,
+       'estimate'
+FROM employees WHERE id % 10 = 3;
+)sql";
+
 QString writeScriptedCompany(const QString& file, const char* extras, int employees, qint64 companyId) {
     SqliteConnection connection = SqliteConnection::open(file);
     prepareSchema(connection);

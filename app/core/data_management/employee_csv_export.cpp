@@ -2,11 +2,11 @@
 
 #include "core/errors.h"
 #include "core/files/private_files.h"
+#include "core/spreadsheet/csv_writer.h"
 #include "core/utils/number_format.h"
 
 #include <QSaveFile>
 #include <QStringList>
-#include <algorithm>
 
 namespace vexlow {
 namespace {
@@ -55,41 +55,21 @@ QString exportQuery() {
         .arg(sources.join(QStringLiteral(", ")));
 }
 
-// A spreadsheet runs a text cell that starts with "=", "+", "-" or "@" as a formula (some skip a leading
-// tab or carriage return first), so a name like "=HYPERLINK(...)" could fetch or run something when the
-// file is opened; the apostrophe keeps the cell plain text. Amounts are written as numbers and never get one.
-QString inertText(const QString& text) {
-    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && kFormulaStarts.contains(text.front()))
-        return QLatin1Char('\'') + text;
-    return text;
-}
-
-// Text as stored, a real number in its shortest form with at least one decimal, null as nothing.
-QString fieldText(const QVariant& value) {
+// Text as stored (inert and quoted as it needs), a real number in its shortest form with at least one
+// decimal, null as nothing. Amounts are written as numbers and never get an apostrophe.
+QString csvCell(const QVariant& value) {
     if (value.isNull())
         return {};
     switch (value.typeId()) {
     case QMetaType::Double:
         return shortestDecimal(value.toDouble());
     case QMetaType::QByteArray:
-        return inertText(QString::fromUtf8(value.toByteArray()));
+        return csvField(QString::fromUtf8(value.toByteArray()));
     case QMetaType::QString:
-        return inertText(value.toString());
+        return csvField(value.toString());
     default:
         return value.toString();
     }
-}
-
-// A comma, a double quote or a line break (a carriage return too, which readers take for one) calls for
-// quotes.
-QString csvField(const QString& text) {
-    static const QString kNeedQuotes = QStringLiteral(",\"\n\r");
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return kNeedQuotes.contains(c); }))
-        return text;
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
 QString headerLine() {
@@ -102,7 +82,7 @@ QString headerLine() {
 QString rowLine(const Row& row) {
     QStringList fields;
     for (const CsvColumn& column : kColumns)
-        fields.append(csvField(fieldText(row.value(QLatin1String(column.name)))));
+        fields.append(csvCell(row.value(QLatin1String(column.name))));
     return fields.join(QLatin1Char(','));
 }
 

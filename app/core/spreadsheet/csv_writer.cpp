@@ -5,6 +5,9 @@
 namespace vexlow {
 namespace {
 
+// A spreadsheet runs a text cell that starts with "=", "+", "-" or "@" as a formula (some skip a leading tab
+// or carriage return first), so a name like "=HYPERLINK(...)" could fetch or run something when the file is
+// opened. A plain signed number is no formula and is left as it is.
 bool startsFormula(const QString& text) {
     if (text.isEmpty())
         return false;
@@ -19,6 +22,8 @@ bool startsFormula(const QString& text) {
     return !isNumber;
 }
 
+} // namespace
+
 QString csvField(const QString& text) {
     const QString inert = startsFormula(text) ? QLatin1Char('\'') + text : text;
     if (!inert.contains(QLatin1Char(',')) && !inert.contains(QLatin1Char('"')) &&
@@ -28,8 +33,6 @@ QString csvField(const QString& text) {
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
-
-} // namespace
 
 QByteArray csvDocument(const QList<QStringList>& lines) {
     QString text;

@@ -12,4 +12,7 @@ namespace vexlow {
 // gets an apostrophe in front unless it is a plain number, so opening the file never runs anything.
 QByteArray csvDocument(const QList<QStringList>& lines);
 
+// One text field of such a file: made inert when it would start a formula, then quoted when it needs quotes.
+QString csvField(const QString& text);
+
 } // namespace vexlow
