@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "demo_command.h"
 #include "export_csv_command.h"
+#include "forecast_command.h"
 #include "import_command.h"
 #include "job_cost_command.h"
 #include "minimum_wage_command.h"
@@ -72,6 +73,15 @@ constexpr std::array kCommands = {
         "      their next change (the next rate change, or a birthday or the end of an apprenticeship's\n"
         "      first year that moves them into a higher band before it).",
         &runMinimumWage},
+    Command{"forecast", nullptr, kForecastSynopsis,
+            "Prints, as JSON, every active employee's annual true cost today (as the screens show it)\n"
+            "      and on the date (the next 6 April unless --on is given), with the difference split\n"
+            "      into its causes: the SSP of this tax year, the statutory rates in force on the date,\n"
+            "      ages (NI reliefs ending, a higher minimum wage band), pay versions already entered,\n"
+            "      the pay rise of --raise (percent, for everyone) and, with --minimum-wage, the uplift\n"
+            "      to the minimum wage on the date; then the totals per year and per month, in pounds to\n"
+            "      the penny that add up.",
+            &runForecast},
     Command{"report", nullptr, kReportSynopsis,
             "Writes one of the Reports page's documents for the company to FILE.pdf, under its\n"
             "      defaults in force, and prints the path. Kinds: employee-cost (--employee, dates),\n"

@@ -83,4 +83,8 @@ std::optional<QDate> CommandOptions::date(const char* name) const {
     return date;
 }
 
+bool takeFlag(QStringList& arguments, const char* flag) {
+    return arguments.removeAll(QString::fromLatin1(flag)) > 0;
+}
+
 } // namespace vexlow::cli

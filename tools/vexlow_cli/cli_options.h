@@ -35,4 +35,8 @@ private:
     QMap<QString, QStringList> m_values;
 };
 
+// Removes a flag (an option without a value) from the arguments before they are read as options; true when
+// it was there.
+bool takeFlag(QStringList& arguments, const char* flag);
+
 } // namespace vexlow::cli

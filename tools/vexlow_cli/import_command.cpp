@@ -11,11 +11,6 @@
 namespace vexlow::cli {
 namespace {
 
-// Removes a flag (an option without a value) from the arguments; true when it was there.
-bool takeFlag(QStringList& arguments, const char* flag) {
-    return arguments.removeAll(QString::fromLatin1(flag)) > 0;
-}
-
 nlohmann::ordered_json rowJson(const ImportRowPlan& row) {
     nlohmann::ordered_json json{{"row", row.rowNumber},
                                 {"outcome", outcomeKey(row.outcome).toStdString()},

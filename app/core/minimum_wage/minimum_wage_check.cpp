@@ -22,8 +22,8 @@ MinimumWageAssessment::Outcome outcomeOf(const MinimumWageAssessment& assessment
         return MinimumWageAssessment::Outcome::NotCheckable;
     if (!assessment.rate)
         return MinimumWageAssessment::Outcome::NoRates;
-    return *assessment.hourlyPay < *assessment.rate - kTolerance ? MinimumWageAssessment::Outcome::Below
-                                                                 : MinimumWageAssessment::Outcome::Meets;
+    return isBelowRate(*assessment.hourlyPay, *assessment.rate) ? MinimumWageAssessment::Outcome::Below
+                                                                : MinimumWageAssessment::Outcome::Meets;
 }
 
 } // namespace
@@ -42,6 +42,10 @@ std::optional<double> hourlyPay(const MinimumWageSubject& subject) {
     if (subject.payType == codes::kPayDayRate && hasHours(subject) && subject.workingDaysPerWeek > 0)
         return subject.payRate / (subject.contractedHoursPerWeek / subject.workingDaysPerWeek);
     return std::nullopt;
+}
+
+bool isBelowRate(double hourlyPay, double rate) {
+    return hourlyPay < rate - kTolerance;
 }
 
 QString notCheckableReason(const MinimumWageSubject& subject) {

@@ -74,6 +74,8 @@ QDate anniversary(const QDate& from, int years);
 // hours); a day rate ÷ (contracted hours ÷ working days). None for a lump sum or another pay type, and when
 // the hours or days needed are not above 0.
 std::optional<double> hourlyPay(const MinimumWageSubject& subject);
+// Whether hourly pay falls short of the rate; pay a rounding error under it (a salary's division) does not.
+bool isBelowRate(double hourlyPay, double rate);
 // Why hourlyPay has none, to follow "Not checked: "; empty when it has one.
 QString notCheckableReason(const MinimumWageSubject& subject);
 

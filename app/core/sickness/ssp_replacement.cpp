@@ -95,12 +95,18 @@ LabourCostBreakdown SspReportingService::adjustEmployee(SqliteConnection& connec
                                                         const EmploymentRecord& record,
                                                         const CompanyDefaults& defaults, qint64 employeeId,
                                                         const SspAdjustmentSpan& span) {
+    const SspReplacement replacement =
+        measureReplacement(SicknessService::list(connection, employeeId, companyId),
+                           EmploymentHistoryService::versions(connection, employeeId, companyId), span);
+    return applyReplacement(isApprenticeUnder25, breakdown, defaults, record, span.isUnder21, replacement);
+}
+
+SspReplacement SspReportingService::measureReplacement(const QList<SicknessRecord>& records,
+                                                       const QList<EmploymentRecord>& history,
+                                                       const SspAdjustmentSpan& span) {
     const QDate from = SicknessService::dateOnly(span.from).date();
     const QDate to = SicknessService::dateOnly(span.to).date();
-    const QList<SicknessRecord> records = SicknessService::list(connection, employeeId, companyId);
     const ssp_shares::PenceTotals totals = ssp_shares::totalsInPence(records, from, to);
-    const QList<EmploymentRecord> history =
-        EmploymentHistoryService::versions(connection, employeeId, companyId);
 
     double replacedPay = 0;
     qint64 replacingPence = 0;
@@ -115,11 +121,9 @@ LabourCostBreakdown SspReportingService::adjustEmployee(SqliteConnection& connec
         replacingPence += ssp_shares::totalsInPence({sickness}, from, to).paidPence;
     }
     // In pence, so that fully matched SSP leaves exactly nothing unmatched.
-    const SspReplacement replacement{static_cast<double>(totals.estimatedPence) / 100, replacedPay,
-                                     static_cast<double>(replacingPence) / 100,
-                                     static_cast<double>(totals.paidPence - replacingPence) / 100,
-                                     span.thresholdScale};
-    return applyReplacement(isApprenticeUnder25, breakdown, defaults, record, span.isUnder21, replacement);
+    return {static_cast<double>(totals.estimatedPence) / 100, replacedPay,
+            static_cast<double>(replacingPence) / 100,
+            static_cast<double>(totals.paidPence - replacingPence) / 100, span.thresholdScale};
 }
 
 LabourCostBreakdown SspReportingService::applyReplacement(bool isApprenticeUnder25,
@@ -145,16 +149,41 @@ LabourCostBreakdown SspReportingService::applyReplacement(bool isApprenticeUnder
     return adjusted;
 }
 
+LabourCostBreakdown SspReportingService::annualCost(const EmploymentRecord& record,
+                                                    const CompanyDefaults& defaults,
+                                                    const QList<BonusLine>& bonusLines,
+                                                    const AgeReliefs& reliefs,
+                                                    const SspReplacement& replacement) {
+    const LabourCostBreakdown annual =
+        LabourCostCalculator::calculate(employmentCostInputs(record, defaults, bonusLines, reliefs));
+    return applyReplacement(reliefs.isApprenticeUnder25, annual, defaults, record, reliefs.isUnder21,
+                            replacement);
+}
+
+EmployeeCostFacts SspReportingService::costFacts(SqliteConnection& connection,
+                                                 const EmploymentRecord& record) {
+    return {currentBonusLines(connection, record.id),
+            SicknessService::list(connection, record.employeeId, record.companyId),
+            EmploymentHistoryService::versions(connection, record.employeeId, record.companyId)};
+}
+
 LabourCostBreakdown SspReportingService::annualEmployeeCost(SqliteConnection& connection,
                                                             const Employee& employee,
                                                             const EmploymentRecord& record,
                                                             const CompanyDefaults& defaults,
                                                             const QDateTime& now) {
+    return annualEmployeeCost(employee, record, defaults, costFacts(connection, record), now);
+}
+
+LabourCostBreakdown SspReportingService::annualEmployeeCost(const Employee& employee,
+                                                            const EmploymentRecord& record,
+                                                            const CompanyDefaults& defaults,
+                                                            const EmployeeCostFacts& facts,
+                                                            const QDateTime& now) {
     const AgeReliefs reliefs = ageReliefs(employee, record, now.date());
-    const LabourCostBreakdown annual = LabourCostCalculator::calculate(
-        employmentCostInputs(record, defaults, currentBonusLines(connection, record.id), reliefs));
-    return adjustEmployee(connection, reliefs.isApprenticeUnder25, record.companyId, annual, record, defaults,
-                          record.employeeId, {taxYearStart(now), now, reliefs.isUnder21, 1});
+    const SspAdjustmentSpan span{taxYearStart(now), now, reliefs.isUnder21, 1};
+    return annualCost(record, defaults, facts.bonusLines, reliefs,
+                      measureReplacement(facts.sickness, facts.history, span));
 }
 
 } // namespace vexlow

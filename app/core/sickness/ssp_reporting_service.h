@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/costing/employment_cost_inputs.h"
 #include "core/costing/labour_cost_breakdown.h"
 #include "core/database/sqlite_connection.h"
+#include "core/models/bonus_line.h"
 #include "core/models/company_defaults.h"
 #include "core/models/employee.h"
 #include "core/models/employment_record.h"
@@ -41,6 +43,14 @@ struct SspReplacement {
     double thresholdScale = 1;
 };
 
+// What an employee's annual cost reads besides the record itself: the record's current bonus lines, and the
+// employee's sickness records and pay versions at the record's company.
+struct EmployeeCostFacts {
+    QList<BonusLine> bonusLines;
+    QList<SicknessRecord> sickness;
+    QList<EmploymentRecord> history;
+};
+
 // Turns stored sickness records into money for reports and cost figures. Stateless.
 class SspReportingService {
 public:
@@ -69,6 +79,11 @@ public:
                                               qint64 companyId, const LabourCostBreakdown& breakdown,
                                               const EmploymentRecord& record, const CompanyDefaults& defaults,
                                               qint64 employeeId, const SspAdjustmentSpan& span);
+    // What confirmed SSP of the span replaces, measured on records already read: the part of adjustEmployee
+    // that depends on the sickness and the pay history only.
+    static SspReplacement measureReplacement(const QList<SicknessRecord>& records,
+                                             const QList<EmploymentRecord>& history,
+                                             const SspAdjustmentSpan& span);
     // The arithmetic of adjustEmployee. The deduction never exceeds the breakdown's base pay.
     static LabourCostBreakdown applyReplacement(bool isApprenticeUnder25,
                                                 const LabourCostBreakdown& breakdown,
@@ -76,12 +91,24 @@ public:
                                                 const EmploymentRecord& record, bool isUnder21,
                                                 const SspReplacement& replacement);
 
+    // The annual breakdown of a record under the rates and age reliefs, with the replacement applied.
+    static LabourCostBreakdown annualCost(const EmploymentRecord& record, const CompanyDefaults& defaults,
+                                          const QList<BonusLine>& bonusLines, const AgeReliefs& reliefs,
+                                          const SspReplacement& replacement);
+
+    // The facts annualEmployeeCost reads for the record.
+    static EmployeeCostFacts costFacts(SqliteConnection& connection, const EmploymentRecord& record);
+
     // The annual breakdown of the record with its current bonus lines and the confirmed SSP of the tax
-    // year up to `now`.
+    // year up to `now`: the true cost every screen shows for an employee.
     static LabourCostBreakdown annualEmployeeCost(SqliteConnection& connection, const Employee& employee,
                                                   const EmploymentRecord& record,
                                                   const CompanyDefaults& defaults,
                                                   const QDateTime& now = QDateTime::currentDateTime());
+    // The same from facts already read.
+    static LabourCostBreakdown annualEmployeeCost(const Employee& employee, const EmploymentRecord& record,
+                                                  const CompanyDefaults& defaults,
+                                                  const EmployeeCostFacts& facts, const QDateTime& now);
 };
 
 } // namespace vexlow
