@@ -7,6 +7,7 @@
 #include "core/utils/local_time_zone.h"
 #include "features/shell/vexlow_app.h"
 #include "platform/platform_services.h"
+#include "shared/accessibility/accessibility.h"
 #include "shared/app_context.h"
 #include "shared/theme/app_localizations.h"
 #include "shared/theme/app_theme.h"
@@ -25,6 +26,7 @@ QWidget* startApplication(PlatformServices& services) {
     auto* state = new AppState;
     state->loadPrivacySettings();
 
+    accessibility::install();
     AppTheme::apply(*qApp);
     AppLocalizations::install();
     const AppContext context{*state, services};

@@ -41,6 +41,7 @@ CalculatorFormColumn::CalculatorFormColumn(const std::optional<QString>& company
     setObjectName(QStringLiteral("calculator-form"));
     setFixedWidth(kWidth);
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, and scroll into view
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -47,6 +47,7 @@ CalculatorResults::CalculatorResults(QWidget* parent) : QWidget(parent) {
     m_bodyLayout = new QVBoxLayout(content);
     m_bodyLayout->setContentsMargins(12, 12, 12, 12);
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, and scroll into view
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);

@@ -43,6 +43,7 @@ SavedCalculationsTab::SavedCalculationsTab(const AppContext& context, QWidget* p
     auto* cards = new CardList(m_list, [](const QRect& cell, const QModelIndex& /*index*/) {
         return QList<QRect>{SavedCalculationDelegate::deleteButtonRect(cell)};
     });
+    cards->setButtonNames([](const QModelIndex&) { return QStringList{QStringLiteral("Delete")}; });
     connect(cards, &CardList::rowActivated, this,
             [this](const QModelIndex& index) { openSummary(index.row()); });
     connect(cards, &CardList::buttonPressed, this,

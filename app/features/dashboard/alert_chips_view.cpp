@@ -52,6 +52,7 @@ AlertChipsView::AlertChipsView(QList<Alert> alerts, std::function<void(int)> nav
     : QWidget(parent), m_alerts(std::move(alerts)), m_navigate(std::move(navigate)),
       m_openEmployee(std::move(openEmployee)) {
     setObjectName(QStringLiteral("alert-chips"));
+    setAccessibleName(QStringLiteral("Alerts"));
     setMouseTracking(true);
     if (nextClickable(-1, 1) >= 0)
         setFocusPolicy(Qt::StrongFocus);
@@ -165,6 +166,9 @@ bool AlertChipsView::event(QEvent* event) {
         if (m_current < 0)
             m_current = nextClickable(-1, 1);
         update(); // the focus mark comes and goes
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(
+                this, [this] { accessibility::partFocused(this, m_current); }, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
@@ -205,13 +209,11 @@ void AlertChipsView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-        m_current = nextClickable(m_current, 1);
-        update();
+        moveTo(nextClickable(m_current, 1));
         return;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        m_current = m_current < 0 ? nextClickable(-1, 1) : nextClickable(m_current, -1);
-        update();
+        moveTo(m_current < 0 ? nextClickable(-1, 1) : nextClickable(m_current, -1));
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -224,6 +226,17 @@ void AlertChipsView::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void AlertChipsView::moveTo(int chip) {
+    m_current = chip;
+    update();
+    accessibility::partFocused(this, chip);
+}
+
+void AlertChipsView::pressPart(int part) {
+    if (isClickable(part))
+        activate(part);
 }
 
 void AlertChipsView::activate(int chip) {

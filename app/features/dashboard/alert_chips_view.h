@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reporting/dashboard_alerts.h"
+#include "shared/accessibility/painted_parts.h"
 
 #include <QList>
 #include <QRect>
@@ -13,8 +14,9 @@ namespace vexlow {
 // hundreds of birthdays in a month, and a widget per chip made the dashboard take seconds to appear.
 // A chip with a target is clicked, or chosen with the arrow keys and Enter or Space, to hand the target
 // to `navigate`, and a chip for an employee to hand the employee's id to `openEmployee`; a chip too wide for
-// the panel is shortened with "…" and shows its whole text as a tip.
-class AlertChipsView final : public QWidget {
+// the panel is shortened with "…" and shows its whole text as a tip. Assistive technology sees each chip
+// as an object: a button when it opens something, else a text.
+class AlertChipsView final : public QWidget, public PaintedParts {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AlertChipsView)
 
@@ -31,6 +33,13 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    int partCount() const override { return chipCount(); }
+    QString partName(int part) const override { return chipText(part); }
+    bool isPartPressable(int part) const override { return isClickable(part); }
+    QRect partRect(int part) const override { return chipRect(part); }
+    void pressPart(int part) override;
+    int focusedPart() const override { return m_current; }
 
 protected:
     bool event(QEvent* event) override;
@@ -53,6 +62,7 @@ private:
     // The next clickable chip after `from` in the direction of `step`, or `from` when there is none.
     int nextClickable(int from, int step) const;
     void activate(int chip);
+    void moveTo(int chip);
     void paintChip(QPainter& painter, int chip) const;
 
     QList<Alert> m_alerts;

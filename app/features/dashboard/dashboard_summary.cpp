@@ -1,6 +1,6 @@
 #include "features/dashboard/dashboard_summary.h"
 
-#include "features/dashboard/clickable_frame.h"
+#include "shared/controls/clickable_frame.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/section_header.h"
@@ -40,7 +40,7 @@ QWidget* statCard(const QString& name, const QString& caption, const QIcon& icon
                   const std::function<void(int)>& navigate) {
     auto* card = new ClickableFrame(true);
     card->setObjectName(name);
-    card->setAccessibleName(caption);
+    card->setAccessibleName(QString::number(number) + QLatin1Char(' ') + caption);
     auto* frame = new QVBoxLayout(card);
     frame->setContentsMargins(0, 0, 0, 0);
     auto* face = new QWidget;

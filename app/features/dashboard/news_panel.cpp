@@ -1,8 +1,8 @@
 #include "features/dashboard/news_panel.h"
 
-#include "features/dashboard/clickable_frame.h"
 #include "features/dashboard/dashboard_icons.h"
 #include "platform/appcast_feed.h"
+#include "shared/controls/clickable_frame.h"
 #include "shared/controls/panels.h"
 #include "shared/controls/plain_text.h"
 #include "shared/controls/section_header.h"

@@ -1,5 +1,6 @@
 #include "features/dashboard/workforce_cost_chart.h"
 
+#include "core/utils/number_format.h"
 #include "shared/charts/bar_chart.h"
 #include "shared/charts/chart_labels.h"
 #include "shared/charts/cost_bars.h"
@@ -36,6 +37,7 @@ WorkforceCostChart::WorkforceCostChart(const QList<EmpCostEntry>& entries, QWidg
         QList<CostStack> stacks;
         for (const EmpCostEntry& entry : shown) {
             setup.categories.append(chart_labels::dashboardShortName(entry.name));
+            setup.fullCategories.append(entry.name);
             stacks.append(
                 {entry.basePay, entry.employerNi, entry.pension, entry.holiday, entry.overheads, 0});
         }
@@ -46,6 +48,10 @@ WorkforceCostChart::WorkforceCostChart(const QList<EmpCostEntry>& entries, QWidg
         setup.tooltip = [shown](int, int index) {
             return QStringLiteral("Base Pay\n£") + QString::number(shown[index].basePay, 'f', 0);
         };
+        setup.valueText = [](double value) { return QStringLiteral("£") + groupedNumber(value, 0); };
+        setup.summary = QStringLiteral("Workforce true cost, %1 employees, highest %2 %3")
+                            .arg(shown.size())
+                            .arg(shown.first().name, setup.valueText(shown.first().total()));
         m_chart = new BarChart(setup);
         panel->contentLayout()->addWidget(m_chart);
         panel->contentLayout()->addWidget(chartLegend(costLegend(false)));

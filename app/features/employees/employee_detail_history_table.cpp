@@ -124,13 +124,15 @@ bool HistoryActionsDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vie
                                        const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() != QEvent::ToolTip || isCurrentRow(index))
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    static const QStringList kTips{QStringLiteral("Edit historical record"),
-                                   QStringLiteral("Delete historical record")};
     if (const std::optional<int> button = CardList::buttonAt(buttonRects(option.rect, index), event->pos()))
-        QToolTip::showText(event->globalPos(), kTips.at(*button), view);
+        QToolTip::showText(event->globalPos(), buttonNames().at(*button), view);
     else
         QToolTip::hideText();
     return true;
+}
+
+QStringList HistoryActionsDelegate::buttonNames() {
+    return {QStringLiteral("Edit historical record"), QStringLiteral("Delete historical record")};
 }
 
 QTableView* historyTable(const QList<EmploymentRecord>& history, HistoryActionsDelegate::RowAction edit,
@@ -147,6 +149,7 @@ QTableView* historyTable(const QList<EmploymentRecord>& history, HistoryActionsD
     view->verticalHeader()->setDefaultSectionSize(HistoryActionsDelegate::kButtonSize + 8);
     new ColumnShares(view, {2, 2, 1.5, 1.5, 1.5, ColumnWidth::fixed(HistoryActionsDelegate::kColumnWidth)});
     auto* cards = new CardList(view, &HistoryActionsDelegate::buttonRects, HistoryTableModel::Actions);
+    cards->setButtonNames([](const QModelIndex&) { return HistoryActionsDelegate::buttonNames(); });
     cards->setDefaultButton(0);
     QObject::connect(
         cards, &CardList::buttonPressed, view,

@@ -48,6 +48,8 @@ public:
     static QRect editButtonRect(const QRect& cell);
     static QRect deleteButtonRect(const QRect& cell);
     static QList<QRect> buttonRects(const QRect& cell, const QModelIndex& index);
+    // What the buttons do, in their order.
+    static QStringList buttonNames();
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -49,6 +49,8 @@ QVariant EmployeeListModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(row.employeeId);
     case MinimumWageRole:
         return QVariant::fromValue(static_cast<int>(m_minimumWage.value(row.employeeId).level));
+    case Qt::AccessibleTextRole:
+        return index.column() == IndicatorColumn ? QVariant(indicatorWords(row)) : QVariant();
     case Qt::ToolTipRole: {
         const auto flag = m_minimumWage.constFind(row.employeeId);
         return index.column() == IndicatorColumn && flag != m_minimumWage.cend() ? QVariant(flag->tip)
@@ -101,6 +103,26 @@ EmployeeListModel::Indicator EmployeeListModel::indicatorOf(const EmployeeCostRo
     if (row.isUnder21)
         return Indicator::Under21;
     return row.isApprentice ? Indicator::Apprentice : Indicator::None;
+}
+
+// The indicator column's icons in words, for assistive technology: "Under 21", "Apprentice" and the
+// minimum wage warning.
+QString EmployeeListModel::indicatorWords(const EmployeeCostRow& row) const {
+    QStringList words;
+    switch (indicatorOf(row)) {
+    case Indicator::Under21:
+        words.append(QStringLiteral("Under 21"));
+        break;
+    case Indicator::Apprentice:
+        words.append(QStringLiteral("Apprentice"));
+        break;
+    case Indicator::None:
+        break;
+    }
+    if (const auto flag = m_minimumWage.constFind(row.employeeId);
+        flag != m_minimumWage.cend() && !flag->tip.isEmpty())
+        words.append(flag->tip);
+    return words.join(QStringLiteral(", "));
 }
 
 QString EmployeeListModel::payRateText(const EmployeeCostRow& row) {

@@ -41,6 +41,7 @@ public:
 
     // An employee under 21 shows the under-21 marker even when an apprentice.
     static Indicator indicatorOf(const EmployeeCostRow& row);
+    QString indicatorWords(const EmployeeCostRow& row) const;
     // "£12.50 / hourly": the rate and the raw pay type.
     static QString payRateText(const EmployeeCostRow& row);
     // "active" or "inactive", as the status badge shows it.

@@ -159,6 +159,7 @@ QWidget* ImportEmployeesScreen::buildBody() {
     m_mapping = new ImportMappingPanel;
     connect(m_mapping, &ImportMappingPanel::mappingChanged, this, &ImportEmployeesScreen::replan);
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, and scroll into view
     scroll->setObjectName(QStringLiteral("import-mapping-scroll"));
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_mapping);

@@ -90,6 +90,10 @@ QRect SicknessCardDelegate::buttonRect(const QRect& itemRect, CardButton button)
     return QRect(right - kButtonSize + 1, top, kButtonSize, kButtonSize);
 }
 
+QStringList SicknessCardDelegate::buttonNames() {
+    return {tooltipOf(CardButton::Edit), tooltipOf(CardButton::Delete)};
+}
+
 QList<QRect> SicknessCardDelegate::buttonRects(const QRect& itemRect) {
     return {buttonRect(itemRect, CardButton::Edit), buttonRect(itemRect, CardButton::Delete)};
 }

@@ -28,6 +28,8 @@ public:
     static QRect buttonRect(const QRect& itemRect, CardButton button);
     // Both buttons in keyboard order: edit, delete.
     static QList<QRect> buttonRects(const QRect& itemRect);
+    // What the buttons do, in their order.
+    static QStringList buttonNames();
     static std::optional<CardButton> buttonAt(const QRect& itemRect, const QPoint& position);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

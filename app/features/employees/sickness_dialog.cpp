@@ -186,6 +186,7 @@ QWidget* SicknessDialog::buildBody() {
     rows->addStretch(1);
 
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, and scroll into view
     scroll->setObjectName(QStringLiteral("sickness-body"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

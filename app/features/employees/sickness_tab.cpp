@@ -117,6 +117,7 @@ QWidget* SicknessTab::buildListPage() {
         return SicknessCardDelegate::buttonRects(cell);
     });
     cards->setDefaultButton(int(SicknessCardDelegate::CardButton::Edit));
+    cards->setButtonNames([](const QModelIndex&) { return SicknessCardDelegate::buttonNames(); });
     connect(cards, &CardList::buttonPressed, this, [this](const QModelIndex& index, int button) {
         // Queued: the dialogs run their own event loop, which must not start inside the view's event
         // handling.

@@ -74,11 +74,13 @@ QTableView* labourTable(const char* name, const QStringList& titles, const QList
     const int actionColumn = int(titles.size());
     widths.append(ColumnWidth::fixed(kActionsWidth));
     new ColumnShares(table, widths);
-    auto* buttons = new RowButtonsDelegate({QStringLiteral("Edit"), QStringLiteral("Remove")}, table);
+    const QStringList buttonNames{QStringLiteral("Edit"), QStringLiteral("Remove")};
+    auto* buttons = new RowButtonsDelegate(buttonNames, table);
     table->setItemDelegateForColumn(actionColumn, buttons);
     auto* cards = new CardList(
         table, [buttons](const QRect& cell, const QModelIndex&) { return buttons->buttonRects(cell); },
         actionColumn);
+    cards->setButtonNames([buttonNames](const QModelIndex&) { return buttonNames; });
     QObject::connect(cards, &CardList::buttonPressed, table,
                      [pressed](const QModelIndex& index, int button) { pressed(index.row(), button); });
     return table;

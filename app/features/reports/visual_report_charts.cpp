@@ -55,6 +55,7 @@ QWidget* employeeCosts(const QList<VizEmpEntry>& entries) {
     QList<CostStack> stacks;
     for (const VizEmpEntry& entry : entries) {
         setup.categories.append(chart_labels::initialName(entry.name));
+        setup.fullCategories.append(entry.name);
         stacks.append({entry.payPart, entry.niPart, entry.pensionPart, entry.holidayPart, entry.overheadPart,
                        entry.sspPart});
     }

@@ -67,6 +67,7 @@ AddCompanyScreen::AddCompanyScreen(const AppContext& context, std::optional<Comp
     columnLayout->addWidget(buildForm());
     columnLayout->addStretch(1);
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, and scroll into view
     scroll->setWidget(column);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -41,6 +41,7 @@ CompaniesTab::CompaniesTab(const AppContext& context, QWidget* parent)
     });
     // Enter opens the company rather than switching to it, as the row's least surprising action.
     cards->setDefaultButton(int(CompanyRowDelegate::Button::Edit));
+    cards->setButtonNames(&CompanyRowDelegate::buttonNames);
     connect(cards, &CardList::buttonPressed, this, [this](const QModelIndex& index, int button) {
         if (button == int(CompanyRowDelegate::Button::Switch))
             switchTo(index.row());

@@ -47,6 +47,11 @@ QList<QRect> CompanyRowDelegate::buttonRects(const QRect& itemRect) {
     return {buttonRect(itemRect, Button::Switch), buttonRect(itemRect, Button::Edit)};
 }
 
+QStringList CompanyRowDelegate::buttonNames(const QModelIndex& index) {
+    const bool active = index.data(CompanyListModel::ActiveRole).toBool();
+    return {active ? QStringLiteral("Current") : QStringLiteral("Switch"), QStringLiteral("Edit")};
+}
+
 QSize CompanyRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int height = 2 * kPadding + kNameHeight + int(detailLines(index).size()) * kDetailHeight;
     return {option.rect.width(), qMax(height, kMinimumHeight)};

@@ -17,6 +17,8 @@ public:
     // Where `button` sits inside a line drawn in `itemRect`, and both buttons in that order.
     static QRect buttonRect(const QRect& itemRect, Button button);
     static QList<QRect> buttonRects(const QRect& itemRect);
+    // What the buttons of the company at `index` say, in their order.
+    static QStringList buttonNames(const QModelIndex& index);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

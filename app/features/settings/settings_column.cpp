@@ -15,6 +15,7 @@ QWidget* scrollingGroupColumn(const QList<QWidget*>& groups, int gap) {
     column->addStretch(1);
 
     auto* area = new QScrollArea;
+    area->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, and scroll into view
     area->setWidget(content);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);

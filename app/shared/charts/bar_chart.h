@@ -47,6 +47,13 @@ struct BarChartSetup {
     bool wholeNumbers = false; // value axis steps and grid lines only at whole numbers
     // The pop-up for a bar part and category; none when empty or not given.
     std::function<QString(int part, int category)> tooltip;
+    // What assistive technology reads for the whole chart ("Workforce true cost, 10 employees, highest
+    // Emily Drummond £67,120"); a count of the bars and the highest when not given.
+    QString summary;
+    // Each category in full, where the label under its bar is shortened; the label when not given.
+    QStringList fullCategories;
+    // A value as assistive technology reads it in the chart's table of bars; the axis label when not given.
+    std::function<QString(double)> valueText;
 };
 
 // The value axis marks from 0 to `max`: about five steps of 1, 2 or 5 times a power of ten (whole steps

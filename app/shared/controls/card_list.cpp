@@ -1,8 +1,11 @@
 #include "shared/controls/card_list.h"
 
+#include "shared/accessibility/accessibility.h"
+#include "shared/accessibility/card_list_accessible.h"
 #include "shared/theme/app_theme.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,6 +61,11 @@ CardList::CardList(QAbstractItemView* view, ButtonLayout layout, int buttonColum
     m_viewport->installEventFilter(this);
     connect(m_view, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { emit rowActivated(index.siblingAtColumn(m_buttonColumn)); });
+    // Qt's own interface for the view (made already when assistive technology is listening) gives way to
+    // the one that shows the painted rows and buttons.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(m_view))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::registerAccessibleInterface(new CardListAccessible(this));
 }
 
 std::optional<int> CardList::buttonAt(const QList<QRect>& buttons, const QPoint& point) {
@@ -73,8 +81,25 @@ QModelIndex CardList::currentRow() const {
     return current.isValid() ? current.siblingAtColumn(m_buttonColumn) : QModelIndex();
 }
 
-QList<QRect> CardList::buttonsOf(const QModelIndex& index) const {
-    return m_layout(m_view->visualRect(index), index);
+QList<QRect> CardList::buttonsOf(const QModelIndex& row) const {
+    return m_layout(m_view->visualRect(row), row);
+}
+
+QString CardList::buttonName(const QModelIndex& row, int button) const {
+    if (m_buttonNames)
+        return m_buttonNames(row).value(button);
+    return row.data(Qt::DisplayRole).toString();
+}
+
+void CardList::press(const QModelIndex& row, int button) {
+    emit buttonPressed(row, button);
+}
+
+void CardList::activateRow(const QModelIndex& row) {
+    if (!m_defaultButton)
+        emit rowActivated(row);
+    else if (*m_defaultButton < buttonsOf(row).size())
+        emit buttonPressed(row, *m_defaultButton);
 }
 
 std::optional<int> CardList::focusedButton() const {
@@ -108,6 +133,11 @@ bool CardList::eventFilter(QObject* watched, QEvent* event) {
             return keyPressed(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             m_viewport->update();
+        if (event->type() == QEvent::FocusIn) {
+            watchCurrentRow();
+            // After the view's own focus news, which names the view as a whole.
+            QMetaObject::invokeMethod(this, &CardList::announceFocus, Qt::QueuedConnection);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -155,23 +185,37 @@ void CardList::moveFrame(int step) {
     const int from = focusedButton().value_or(-1);
     m_framedRow = row;
     m_framedButton = (from + 1 + step + buttons + 1) % (buttons + 1) - 1;
-    // A view makes a new selection model with each model, so the watch follows whichever is in use.
-    if (QItemSelectionModel* selection = m_view->selectionModel(); selection != m_watchedSelection) {
-        if (m_watchedSelection)
-            disconnect(m_watchedSelection, nullptr, this, nullptr);
-        m_watchedSelection = selection;
-        connect(selection, &QItemSelectionModel::currentChanged, this, [this] { m_framedButton = -1; });
-    }
+    watchCurrentRow();
     placeFrame();
+    announceFocus();
+}
+
+// A view makes a new selection model with each model, so the watch follows whichever is in use.
+void CardList::watchCurrentRow() {
+    QItemSelectionModel* selection = m_view->selectionModel();
+    if (!selection || selection == m_watchedSelection)
+        return;
+    if (m_watchedSelection)
+        disconnect(m_watchedSelection, nullptr, this, nullptr);
+    m_watchedSelection = selection;
+    connect(selection, &QItemSelectionModel::currentChanged, this, [this] {
+        m_framedButton = -1;
+        announceFocus();
+    });
+}
+
+void CardList::announceFocus() {
+    if (!QAccessible::isActive() || !m_view->hasFocus())
+        return;
+    if (auto* list = dynamic_cast<CardListAccessible*>(QAccessible::queryAccessibleInterface(m_view)))
+        accessibility::announceFocus(list->focusTarget());
 }
 
 void CardList::activate(const QModelIndex& row) {
     if (const std::optional<int> button = focusedButton())
         emit buttonPressed(row, *button);
-    else if (!m_defaultButton)
-        emit rowActivated(row);
-    else if (*m_defaultButton < buttonsOf(row).size())
-        emit buttonPressed(row, *m_defaultButton);
+    else
+        activateRow(row);
 }
 
 void CardList::placeFrame() {

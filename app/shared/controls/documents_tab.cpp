@@ -58,6 +58,7 @@ QListView* documentList(const QList<DocumentRecord>& documents, DocumentDelegate
         return QList<QRect>{DocumentDelegate::openButtonRect(cell)};
     });
     cards->setDefaultButton(0);
+    cards->setButtonNames([](const QModelIndex&) { return QStringList{QStringLiteral("Open")}; });
     QObject::connect(
         cards, &CardList::buttonPressed, view,
         [open = std::move(open)](const QModelIndex& index, int /*button*/) { open(documentAt(index)); });

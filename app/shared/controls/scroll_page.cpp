@@ -6,6 +6,7 @@ namespace vexlow {
 
 QWidget* scrollPage(QWidget* content) {
     auto* area = new QScrollArea;
+    area->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, and scroll into view
     area->setWidget(content);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);

@@ -50,6 +50,12 @@ void paintBadge(QPainter* painter, const QRect& area, const BadgeLook& look) {
     painter->restore();
 }
 
+// The badge's capitals read as a word ("On hold"), not spelt out.
+QString spokenStatus(const BadgeLook& look) {
+    const QString lower = look.text.toLower();
+    return lower.left(1).toUpper() + lower.mid(1);
+}
+
 } // namespace
 
 int statusBadgeHeight() {
@@ -70,10 +76,12 @@ BadgeLook statusBadgeLook(const QString& status) {
 StatusBadge::StatusBadge(const QString& status, QWidget* parent)
     : QWidget(parent), m_look(statusBadgeLook(status)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(spokenStatus(m_look));
 }
 
 void StatusBadge::setStatus(const QString& status) {
     m_look = statusBadgeLook(status);
+    setAccessibleName(spokenStatus(m_look));
     updateGeometry();
     update();
 }

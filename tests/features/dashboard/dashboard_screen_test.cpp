@@ -3,11 +3,15 @@
 
 #include "features/dashboard/alert_chips_view.h"
 #include "features/dashboard/workforce_cost_chart.h"
+#include "shared/accessibility/accessibility.h"
+#include "shared/charts/bar_chart.h"
 #include "support/table_moved_aside.h"
 #include "support/unreadable_values.h"
+#include "support/widgets/accessible_tree.h"
 #include "support/widgets/load_error_checks.h"
 #include "support/widgets/visible_texts.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -102,6 +106,51 @@ TEST_F(DashboardScreenTest, ShowsCountsListsChartAndAlertsThatLeadToTheirScreens
     EXPECT_EQ(employees[0][0].toLongLong(), ann);
     ASSERT_EQ(projects.size(), 1);
     EXPECT_EQ(projects[0][0].toLongLong(), project);
+}
+
+// A screen reader finds every piece by what it says, and presses the ones that lead somewhere.
+TEST_F(DashboardScreenTest, AssistiveTechnologyNamesAndPressesEveryPiece) {
+    accessibility::install();
+    const qint64 company = addCompany(QStringLiteral("Acme Build"));
+    const qint64 ann = addEmployee(QStringLiteral("Ann"), QStringLiteral("Archer"), company, 30);
+    addEmployee(QStringLiteral("Bob"), QStringLiteral("Baker"), company, 12);
+    addProject(QStringLiteral("Riverside"), company, QStringLiteral("active"));
+    addInsuredSubcontractor(QStringLiteral("Slater"), company, 10);
+    QSignalSpy navigation(&state, &AppState::navigationRequested);
+    DashboardScreen& dashboard = showDashboard();
+    QSignalSpy employees(&dashboard, &DashboardScreen::employeeOpened);
+
+    EXPECT_EQ(unnamedActionables(&dashboard).join(QLatin1Char('\n')).toStdString(), "");
+    struct Expected {
+        const char* name;
+        QAccessible::Role role;
+    };
+    for (const Expected& expected : {Expected{"2 Active Employees", QAccessible::Button},
+                                     Expected{"1 Active Projects", QAccessible::Button},
+                                     Expected{"Ann Archer, Site Manager", QAccessible::Button},
+                                     Expected{"Riverside, Active", QAccessible::Button},
+                                     Expected{"Insurance expiring: Sam Slater", QAccessible::Button}}) {
+        QAccessibleInterface* object = accessibleNamed(&dashboard, QString::fromUtf8(expected.name));
+        ASSERT_NE(object, nullptr) << expected.name;
+        EXPECT_EQ(object->role(), expected.role) << expected.name;
+    }
+    const QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(
+        part(QStringLiteral("workforce-cost-chart"))->findChild<BarChart*>());
+    EXPECT_TRUE(chart->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Workforce true cost, 2 employees, highest Ann Archer £")))
+        << chart->text(QAccessible::Name).toStdString();
+    ASSERT_EQ(chart->childCount(), 2);
+    EXPECT_TRUE(
+        chart->child(0)->text(QAccessible::Name).startsWith(QStringLiteral("Ann Archer: Base Pay £")));
+
+    pressAccessible(accessibleNamed(&dashboard, QStringLiteral("2 Active Employees")));
+    pressAccessible(accessibleNamed(&dashboard, QStringLiteral("Insurance expiring: Sam Slater")));
+    pressAccessible(accessibleNamed(&dashboard, QStringLiteral("Ann Archer, Site Manager")));
+    ASSERT_EQ(navigation.size(), 2);
+    EXPECT_EQ(navigation[0][0].toInt(), 1);
+    EXPECT_EQ(navigation[1][0].toInt(), 2);
+    ASSERT_EQ(employees.size(), 1);
+    EXPECT_EQ(employees[0][0].toLongLong(), ann);
 }
 
 TEST_F(DashboardScreenTest, ACompanyWithoutDefaultsHasFiguresButNoChartAndAQuietGreenChip) {

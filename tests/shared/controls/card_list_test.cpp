@@ -1,8 +1,11 @@
 #include "shared/controls/card_list.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
+#include <QStandardItemModel>
 #include <QStringListModel>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -32,6 +35,9 @@ protected:
         view = new QListView;
         view->setModel(&model);
         cards = new CardList(view, twoButtons);
+        cards->setButtonNames([](const QModelIndex&) {
+            return QStringList{QStringLiteral("Edit"), QStringLiteral("Delete")};
+        });
         QObject::connect(cards, &CardList::rowActivated, view, [this](const QModelIndex& index) {
             fired.append(QStringLiteral("row %1").arg(index.row()));
         });
@@ -145,6 +151,94 @@ TEST_F(CardListTest, ClicksPressTheButtonUnderThePointerOrActivateTheRow) {
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, buttonRect(1, 0).center());
     EXPECT_EQ(fired, (QStringList{QStringLiteral("row 1 button 1"), QStringLiteral("row 0 button 0"),
                                   QStringLiteral("row 2")}));
+}
+
+// What assistive technology sees of an object: its role and name, and its children's, one line each.
+QStringList tree(QAccessibleInterface* object, const QString& indent = QString()) {
+    QStringList lines{indent + QString::number(object->role(), 16) + QLatin1Char(' ') +
+                      object->text(QAccessible::Name)};
+    for (int child = 0; child < object->childCount(); ++child)
+        lines += tree(object->child(child), indent + QStringLiteral("  "));
+    return lines;
+}
+
+QStringList actionsOf(QAccessibleInterface* object) {
+    return object->actionInterface() ? object->actionInterface()->actionNames() : QStringList{};
+}
+
+TEST_F(CardListTest, AssistiveTechnologySeesEachRowAndItsPaintedButtons) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(list, nullptr);
+    const auto line = [](QAccessible::Role role, const char* name, const char* indent = "") {
+        return QLatin1String(indent) + QString::number(role, 16) + QLatin1Char(' ') + QLatin1String(name);
+    };
+    EXPECT_EQ(
+        tree(list).mid(1),
+        (QStringList{line(QAccessible::ListItem, "a", "  "), line(QAccessible::Button, "Edit a", "    "),
+                     line(QAccessible::Button, "Delete a", "    "), line(QAccessible::ListItem, "b", "  "),
+                     line(QAccessible::Button, "Edit b", "    "),
+                     line(QAccessible::Button, "Delete b", "    "), line(QAccessible::ListItem, "c", "  ")}));
+    EXPECT_EQ(list->role(), QAccessible::List);
+    // The same object each time it is asked for, and found again from its parent.
+    QAccessibleInterface* second = list->child(1);
+    EXPECT_EQ(second, list->child(1));
+    EXPECT_EQ(list->indexOfChild(second), 1);
+    EXPECT_EQ(second->parent(), list);
+    EXPECT_EQ(second->indexOfChild(second->child(1)), 1);
+    EXPECT_TRUE(
+        second->rect().contains(view->viewport()->mapToGlobal(view->visualRect(model.index(1, 0)).center())));
+}
+
+TEST_F(CardListTest, AssistiveTechnologyPressesRowsAndButtons) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* row = list->child(1);
+    EXPECT_EQ(actionsOf(row), (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("Edit"),
+                                           QStringLiteral("Delete")}));
+    EXPECT_EQ(actionsOf(list->child(2)), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(actionsOf(row->child(1)), QStringList{QAccessibleActionInterface::pressAction()});
+    row->actionInterface()->doAction(QStringLiteral("Delete"));
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    row->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(fired, (QStringList{QStringLiteral("row 1 button 1"), QStringLiteral("row 1"),
+                                  QStringLiteral("row 1 button 0")}));
+}
+
+TEST_F(CardListTest, TheFocusedObjectFollowsTheKeyboardFrame) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(list->focusChild(), nullptr);
+    EXPECT_EQ(list->focusChild(), list->child(0));
+    EXPECT_TRUE(list->child(0)->state().focused);
+    press({Qt::Key_Right, Qt::Key_Right});
+    EXPECT_EQ(list->focusChild(), list->child(0)->child(1));
+    EXPECT_TRUE(list->child(0)->child(1)->state().focused);
+    EXPECT_FALSE(list->child(0)->state().focused);
+    press({Qt::Key_Down});
+    EXPECT_EQ(list->focusChild(), list->child(1));
+}
+
+// A table's row reads its cells in order, each cell also an object of its own; a cell that is an icon
+// reads the model's words for it.
+TEST(CardListTableTest, ATableRowReadsItsCellsAndNamesItsButtonByTheFirstCell) {
+    QStandardItemModel model(1, 3);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("Grace Kowalski")));
+    auto* icon = new QStandardItem;
+    icon->setData(QStringLiteral("Apprentice"), Qt::AccessibleTextRole);
+    model.setItem(0, 1, icon);
+    model.setItem(0, 2, new QStandardItem(QStringLiteral("View")));
+    QTableView view;
+    view.setModel(&model);
+    new CardList(
+        &view, [](const QRect& cell, const QModelIndex&) { return QList<QRect>{cell}; }, 2);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_EQ(table->childCount(), 1);
+    QAccessibleInterface* row = table->child(0);
+    EXPECT_EQ(row->role(), QAccessible::Row);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Grace Kowalski, Apprentice"));
+    EXPECT_EQ(tree(row).mid(1),
+              (QStringList{QStringLiteral("  %1 Grace Kowalski").arg(QAccessible::Cell, 0, 16),
+                           QStringLiteral("  %1 Apprentice").arg(QAccessible::Cell, 0, 16),
+                           QStringLiteral("  %1 View Grace Kowalski").arg(QAccessible::Button, 0, 16)}));
+    EXPECT_EQ(actionsOf(row).last(), QStringLiteral("View"));
 }
 
 } // namespace

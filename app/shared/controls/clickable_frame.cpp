@@ -1,4 +1,4 @@
-#include "features/dashboard/clickable_frame.h"
+#include "shared/controls/clickable_frame.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +12,11 @@ ClickableFrame::ClickableFrame(bool clickable, QWidget* parent) : QFrame(parent)
     }
 }
 
+void ClickableFrame::press() {
+    if (m_clickable)
+        emit clicked();
+}
+
 void ClickableFrame::mouseReleaseEvent(QMouseEvent* event) {
     if (m_clickable && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
@@ -19,9 +24,9 @@ void ClickableFrame::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickableFrame::keyPressEvent(QKeyEvent* event) {
-    const bool press =
+    const bool pressKey =
         event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-    if (m_clickable && press) {
+    if (m_clickable && pressKey) {
         emit clicked();
         return;
     }

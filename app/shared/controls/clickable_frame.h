@@ -14,6 +14,8 @@ public:
     explicit ClickableFrame(bool clickable, QWidget* parent = nullptr);
 
     bool isClickable() const { return m_clickable; }
+    // What a click does (assistive technology presses it so).
+    void press();
 
 signals:
     void clicked();
