@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/minimum_wage/minimum_wage_service.h"
+#include "core/personal_data/personal_data_report.h"
 #include "core/reporting/calculator_estimate.h"
 #include "core/reporting/charge_out_rates_data.h"
 #include "core/reporting/company_overview_data.h"
@@ -49,5 +50,8 @@ QByteArray unassignedEmployees(const PdfLetterhead& letterhead, const QList<Empl
                                const QDate& today);
 // Everyone checked, in two tables: today, and at each one's next change.
 QByteArray minimumWageCheck(const PdfLetterhead& letterhead, const CompanyMinimumWageCheck& check);
+// A subject access export: every stored field about one person with its label, section by section, and the
+// files copied beside it. It carries its own letterhead: the person, not a company.
+QByteArray personalData(const PersonalDataReport& report);
 
 } // namespace vexlow::report_documents

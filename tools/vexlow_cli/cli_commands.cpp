@@ -15,6 +15,7 @@
 #include "job_cost_command.h"
 #include "minimum_wage_command.h"
 #include "period_cost_command.h"
+#include "personal_data_command.h"
 #include "report_command.h"
 #include "restore_command.h"
 #include "ssp_estimate_command.h"
@@ -123,6 +124,19 @@ constexpr std::array kCommands = {
             "      unchanged, skip, error and why) as JSON. Known people are skipped unless\n"
             "      --update-existing; a pay change starts on --pay-from (today). --dry-run writes nothing.",
             &runImportEmployees},
+    Command{"personal-data", nullptr, kPersonalDataSynopsis,
+            "Writes everything the database stores about one person, across every company, into a new\n"
+            "      folder inside FOLDER: the Personal Data Report as PDF and as JSON, with copies of their\n"
+            "      stored documents and photo, readable by their owner only; prints the folder.",
+            &runPersonalData},
+    Command{
+        "erase-personal-data", nullptr, kErasePersonalDataSynopsis,
+        "Erases a former employee's (or an inactive sole trader's or partnership's) personal data,\n"
+        "      keeping pay versions, sickness dates and SSP amounts and every cost figure; removes their\n"
+        "      stored files and compacts the database file. Refuses someone still working, a limited\n"
+        "      company, and anyone within the retention period unless --before-retention-end. Backups\n"
+        "      and bundles made earlier still hold the data.",
+        &runErasePersonalData},
     Command{"demo", "install", "demo install --db FILE",
             "Installs the demo data set (creating the database file when missing).", &runDemoInstall},
     Command{"demo", "remove", "demo remove --db FILE", "Removes the demo data set again.", &runDemoRemove},

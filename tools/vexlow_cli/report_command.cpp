@@ -1,6 +1,7 @@
 #include "report_command.h"
 
 #include "cli_database.h"
+#include "cli_gui_application.h"
 #include "cli_options.h"
 #include "cli_progress.h"
 #include "cli_text.h"
@@ -10,9 +11,6 @@
 #include "core/reporting/report_workbooks.h"
 #include "core/state/company_defaults_versions.h"
 #include "reports/report_builder.h"
-
-#include <QGuiApplication>
-#include <memory>
 
 namespace vexlow::cli {
 
@@ -55,17 +53,6 @@ int reportId(const QString& kind) {
     }
     refuseWithUsage(kind.isEmpty() ? QStringLiteral("missing report kind")
                                    : QStringLiteral("unknown report kind %1").arg(quoted(kind)));
-}
-
-// Documents are laid out with the typeface through Qt Gui, which needs an application object; without a
-// display the offscreen platform serves, unless the caller chose one.
-std::unique_ptr<QGuiApplication> startGuiApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vexlow-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 ReportConfig configFrom(const CommandOptions& options) {

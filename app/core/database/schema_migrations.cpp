@@ -3,6 +3,7 @@
 #include "core/database/database_helper.h"
 #include "core/database/minimum_wage_table.h"
 #include "core/database/productive_time_tables.h"
+#include "core/database/retention_table.h"
 #include "core/database/schema_statements.h"
 #include "core/errors.h"
 
@@ -159,7 +160,8 @@ void prepareSchema(SqliteConnection& connection) {
     // Has no effect inside a transaction, so it comes first.
     connection.executeScript(QStringLiteral("PRAGMA foreign_keys = ON"));
     if (connection.userVersion() == kSchemaVersion && !needsAnyIndex(connection) &&
-        !productive_time_tables::areMissing(connection) && !minimum_wage_table::isMissing(connection))
+        !productive_time_tables::areMissing(connection) && !minimum_wage_table::isMissing(connection) &&
+        !retention_table::isMissing(connection))
         return;
 
     Transaction transaction(connection, Transaction::Mode::Exclusive);
@@ -176,6 +178,8 @@ void prepareSchema(SqliteConnection& connection) {
         productive_time_tables::create(connection);
     if (version <= kSchemaVersion && minimum_wage_table::isMissing(connection))
         minimum_wage_table::createWithPublishedRates(connection);
+    if (version <= kSchemaVersion && retention_table::isMissing(connection))
+        retention_table::create(connection);
     connection.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     transaction.commit();
 }

@@ -25,7 +25,11 @@ SqliteConnection SqliteConnection::open(const QString& path, int busyTimeoutMs) 
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    return SqliteConnection(db);
+    SqliteConnection connection(db);
+    // Deleted and overwritten rows are zeroed in the file, so erased personal data cannot be read back
+    // from its free space.
+    connection.executeScript(QStringLiteral("PRAGMA secure_delete = ON"));
+    return connection;
 }
 
 SqliteConnection::~SqliteConnection() {

@@ -27,7 +27,8 @@ public:
     static constexpr int kDefaultBusyTimeoutMs = 5000;
 
     // Opens (creating when missing) the file at `path`; ":memory:" gives an in-memory database.
-    // A statement that meets a lock waits up to `busyTimeoutMs` before it fails.
+    // A statement that meets a lock waits up to `busyTimeoutMs` before it fails. Deleted content is
+    // overwritten in the file (secure_delete) on every connection.
     static SqliteConnection open(const QString& path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
     SqliteConnection() = default;

@@ -1,11 +1,8 @@
 #include "core/files/pdf_target.h"
 
-#include "core/errors.h"
 #include "core/files/private_files.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vexlow::pdf_target {
@@ -61,13 +58,7 @@ QString resolve(const DialogAnswer& answer, const QString& suggestedName) {
 }
 
 void write(const QString& path, const QByteArray& bytes) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw StateError(QStringLiteral("Could not create the folder ") + folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !private_files::makeOwnerOnly(file) ||
-        file.write(bytes) != bytes.size() || !file.commit())
-        throw StateError(file.errorString());
+    private_files::writeFile(path, bytes);
 }
 
 } // namespace vexlow::pdf_target

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace vexlow::private_files {
 namespace {
@@ -31,6 +32,16 @@ bool createEmptyFile(const QString& path) {
 
 bool makeOwnerOnly(QFileDevice& file) {
     return file.setPermissions(kOwnerOnlyFile);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw StateError(QStringLiteral("Could not create the folder ") + folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !makeOwnerOnly(file) || file.write(bytes) != bytes.size() ||
+        !file.commit())
+        throw StateError(file.errorString());
 }
 
 void copyFile(const QString& source, const QString& target, const ProgressCallback& progress,

@@ -25,6 +25,11 @@ bool createEmptyFile(const QString& path);
 // Gives a file opened for writing, and not yet written, the owner-only mode; false when refused.
 bool makeOwnerOnly(QFileDevice& file);
 
+// Creates the file's folder with any missing parents and writes `bytes` in one piece (temporary file, then
+// rename), so a failure never leaves a half file; the file is readable by its owner only. Throws StateError
+// with the reason on failure.
+void writeFile(const QString& path, const QByteArray& bytes);
+
 // Copies `source` to the new file `target` (which must not exist), created owner-only, streaming in
 // chunks and reporting the bytes copied after each under `status`; on failure no part of the target is
 // left and the reason is thrown as InvalidArgumentError.

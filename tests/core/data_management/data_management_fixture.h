@@ -2,7 +2,7 @@
 
 #include "support/database_fixture.h"
 
-#include "core/errors.h"
+#include "support/error_of.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,16 +40,6 @@ protected:
 private:
     QTemporaryDir m_outside;
 };
-
-// The message of the VexlowError that `call` throws, or "(no error)".
-template <typename Call> QString errorOf(Call call) {
-    try {
-        call();
-    } catch (const VexlowError& error) {
-        return error.message();
-    }
-    return QStringLiteral("(no error)");
-}
 
 // The file's bytes; an empty array when it cannot be read.
 QByteArray fileBytes(const QString& path);

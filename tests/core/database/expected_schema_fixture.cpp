@@ -258,6 +258,7 @@ std::vector<ExpectedTable> buildTables() {
          {kId, "effective_from TEXT NN", "rate_21_and_over REAL NN", "rate_18_to_20 REAL NN",
           "rate_under_18 REAL NN", "rate_apprentice REAL NN", kCreatedAt},
          {}},
+        {"retention_settings", {kId, "retention_years INTEGER NN", kUpdatedAt}, {}},
     };
 }
 

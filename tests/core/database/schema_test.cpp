@@ -25,7 +25,7 @@ TEST_F(NewFileSchemaTest, HasEveryTableWithItsColumnsAndForeignKeys) {
     Lines expectedNames;
     for (const ExpectedTable& table : expectedTables())
         expectedNames.push_back(table.name);
-    ASSERT_EQ(expectedNames.size(), 22u);
+    ASSERT_EQ(expectedNames.size(), 23u);
     EXPECT_EQ(tableNames(m_connection), sorted(expectedNames));
 
     for (const ExpectedTable& table : expectedTables()) {
