@@ -10,6 +10,7 @@ EmployeeListView::EmployeeListView(QWidget* parent)
     : ListTableView({ColumnWidth::fixed(kIndicatorWidth), 3, 2, 2, 2, ColumnWidth::fixed(kStatusWidth),
                      ColumnWidth::fixed(kActionWidth)},
                     EmployeeListModel::ActionColumn, EmployeeListModel::EmployeeIdRole, parent) {
+    setAccessibleName(QStringLiteral("Employees"));
     setObjectName(QStringLiteral("employee-table"));
     setItemDelegateForColumn(EmployeeListModel::IndicatorColumn, new IndicatorDelegate(this));
     setItemDelegateForColumn(EmployeeListModel::StatusColumn, statusBadgeDelegate(this));

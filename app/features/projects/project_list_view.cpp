@@ -9,6 +9,7 @@ ProjectListView::ProjectListView(QWidget* parent)
     : ListTableView({ColumnWidth::fixed(kIconWidth), 3, 2, ColumnWidth::fixed(kStatusWidth),
                      ColumnWidth::fixed(kReferenceWidth), ColumnWidth::fixed(kActionWidth)},
                     ProjectListModel::ActionColumn, ProjectListModel::ProjectIdRole, parent) {
+    setAccessibleName(QStringLiteral("Projects"));
     setObjectName(QStringLiteral("project-table"));
     setItemDelegateForColumn(ProjectListModel::StatusColumn, statusBadgeDelegate(this));
 }

@@ -140,6 +140,7 @@ private:
 
 ReportCatalogueList::ReportCatalogueList(QWidget* parent) : QListView(parent) {
     setObjectName(QStringLiteral("report-catalogue"));
+    setAccessibleName(QStringLiteral("Reports"));
     setModel(new CatalogueModel(this));
     setItemDelegate(new CatalogueDelegate(this));
     itemDelegate()->setParent(this);

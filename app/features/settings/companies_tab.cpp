@@ -29,6 +29,7 @@ CompaniesTab::CompaniesTab(const AppContext& context, QWidget* parent)
     toolbar->addStretch();
 
     m_list->setObjectName(QStringLiteral("company-list"));
+    m_list->setAccessibleName(QStringLiteral("Companies"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new CompanyRowDelegate(m_list));
     m_list->setSpacing(4);

@@ -35,6 +35,7 @@ SubcontractorListView::SubcontractorListView(QWidget* parent)
                     SubcontractorListModel::ActionColumn, SubcontractorListModel::SubcontractorIdRole,
                     parent) {
     setObjectName(QStringLiteral("subcontractor-table"));
+    setAccessibleName(QStringLiteral("Subcontractors"));
     setItemDelegateForColumn(SubcontractorListModel::InsuranceColumn, new InsuranceDelegate(this));
 }
 

@@ -62,7 +62,8 @@ CardList::CardList(QAbstractItemView* view, ButtonLayout layout, int buttonColum
     connect(m_view, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { emit rowActivated(index.siblingAtColumn(m_buttonColumn)); });
     // Qt's own interface for the view (made already when assistive technology is listening) gives way to
-    // the one that shows the painted rows and buttons.
+    // the one that shows the painted rows and buttons. Qt keeps it for the view's class as it is now; a
+    // view of a derived class still being made gets its own from the installed factory.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(m_view))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     QAccessible::registerAccessibleInterface(new CardListAccessible(this));

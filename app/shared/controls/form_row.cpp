@@ -13,6 +13,14 @@ FormRow::FormRow(const QString& label, QWidget* control, bool required, int labe
     m_label->setObjectName(QStringLiteral("form-label"));
     m_label->setFixedWidth(labelWidth);
     m_label->setBuddy(control);
+    // Assistive technology reads the label on the part of the control that takes the focus (the text box
+    // inside a field), which the buddy alone does not reach.
+    QWidget* focused = control;
+    while (focused->focusProxy())
+        focused = focused->focusProxy();
+    focused->setAccessibleName(label);
+    if (required)
+        focused->setAccessibleDescription(QStringLiteral("Required"));
     control->setMaximumWidth(qMin(control->maximumWidth(), kMaxControlWidth));
 
     auto* layout = new QHBoxLayout(this);

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 
 namespace vexlow {
@@ -45,6 +46,12 @@ VxSolidTabBar::VxSolidTabBar(const QStringList& labels, QStackedWidget* controll
     }
     layout->addStretch(1);
     connect(m_buttons, &QButtonGroup::idClicked, this, &VxSolidTabBar::setCurrentIndex);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere on the page, as in other tabbed windows.
+    for (const auto& [keys, step] :
+         {std::pair{QKeySequence::NextChild, 1}, std::pair{QKeySequence::PreviousChild, -1}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { turn(step); });
+    }
     showCurrent(0);
     setController(controller);
 }
@@ -72,6 +79,14 @@ void VxSolidTabBar::setCurrentIndex(int index) {
         return;
     showCurrent(index);
     emit currentChanged(index);
+}
+
+void VxSolidTabBar::turn(int step) {
+    const int count = int(m_buttons->buttons().size());
+    if (count == 0 || !isVisible())
+        return;
+    setCurrentIndex((m_current + step + count) % count);
+    focusCurrent();
 }
 
 void VxSolidTabBar::focusCurrent() {

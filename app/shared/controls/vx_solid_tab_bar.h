@@ -31,6 +31,8 @@ signals:
 
 private:
     void showCurrent(int index);
+    // Moves to the next tab (step 1) or the previous (-1), round the ends, and puts the focus on it.
+    void turn(int step);
 
     QButtonGroup* m_buttons;
     QPointer<QStackedWidget> m_controller;

@@ -36,6 +36,8 @@ private:
 VxTextField::VxTextField(const QString& text, const QString& hint, QWidget* parent)
     : QWidget(parent), m_edit(new QLineEdit(text)), m_error(plainLabel()) {
     m_edit->setPlaceholderText(hint);
+    // Read by assistive technology when no label names the field (a search box); a FormRow's label wins.
+    m_edit->setAccessibleName(hint);
     m_error->setObjectName(QStringLiteral("field-error"));
     m_error->setWordWrap(true);
     m_error->hide();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTabBar>
 
@@ -25,6 +26,10 @@ void VexlowStyle::polish(QWidget* widget) {
     // A cursor chosen by the widget itself wins.
     if (clickable && !widget->testAttribute(Qt::WA_SetCursor))
         widget->setCursor(Qt::PointingHandCursor);
+    // Scroll bars come with every scrolling area and no name; assistive technology offers their actions.
+    if (auto* bar = qobject_cast<QScrollBar*>(widget); bar && bar->accessibleName().isEmpty())
+        bar->setAccessibleName(bar->orientation() == Qt::Vertical ? QStringLiteral("Vertical scroll bar")
+                                                                  : QStringLiteral("Horizontal scroll bar"));
 }
 
 } // namespace vexlow

@@ -1,6 +1,8 @@
 #include "shared/controls/field_group.h"
 #include "shared/controls/form_row.h"
+#include "shared/controls/vx_text_field.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,19 @@ TEST(FormRow, MarksRequiredFieldsAndKeepsItsWidths) {
         EXPECT_EQ(edit->width(), FormRow::kMaxControlWidth) << "a wide row gives the control its cap";
         EXPECT_EQ(edit->x(), row.label()->geometry().right() + 1 + row.layout()->spacing()) << "left-aligned";
     }
+}
+
+// A screen reader reads the visible label on the text box itself, not on the frame around it, and the
+// label outranks the field's grey hint.
+TEST(FormRow, NamesThePartOfTheControlThatTakesTheFocus) {
+    auto* field = new VxTextField(QString(), QStringLiteral("e.g. 37.5"));
+    FormRow row(QStringLiteral("Hours per week"), field, true);
+    const QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field->lineEdit());
+    EXPECT_EQ(edit->text(QAccessible::Name), QStringLiteral("Hours per week"));
+    EXPECT_EQ(edit->text(QAccessible::Description), QStringLiteral("Required"));
+    VxTextField search(QString(), QStringLiteral("Search name or job title..."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(search.lineEdit())->text(QAccessible::Name),
+              QStringLiteral("Search name or job title..."));
 }
 
 TEST(FormRow, KeepsANarrowerControlAtItsOwnWidth) {

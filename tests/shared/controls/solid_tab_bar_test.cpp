@@ -40,6 +40,29 @@ TEST(VxSolidTabBar, ClickingATabMovesTheControllerAndTheStripFollowsIt) {
     EXPECT_EQ(changes.count(), 2);
 }
 
+TEST(VxSolidTabBar, CtrlTabTurnsThePagesRoundTheEndsFromAnywhereOnThePage) {
+    QWidget page;
+    auto* stack = stackOf(3);
+    auto* bar =
+        new VxSolidTabBar({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, stack, &page);
+    stack->setParent(&page);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const struct {
+        QKeyCombination keys;
+        int expected;
+    } cases[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                 {Qt::CTRL | Qt::Key_Tab, 2},
+                 {Qt::CTRL | Qt::Key_Tab, 0},
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2}};
+    for (const auto& c : cases) {
+        QTest::keyClick(stack, c.keys.key(), c.keys.keyboardModifiers());
+        EXPECT_EQ(stack->currentIndex(), c.expected);
+        EXPECT_TRUE(tab(*bar, c.expected)->hasFocus());
+    }
+}
+
 TEST(VxSolidTabBar, FollowsOnlyItsCurrentController) {
     std::unique_ptr<QStackedWidget> first(stackOf(2));
     std::unique_ptr<QStackedWidget> second(stackOf(2));
