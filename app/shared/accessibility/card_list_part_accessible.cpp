@@ -38,9 +38,13 @@ QString CardListPartAccessible::text(QAccessible::Text kind) const {
         return {};
     if (m_kind == Kind::Cell)
         return cardCellText(rowIndex().siblingAtColumn(m_number));
-    // "View Grace Kowalski": what the button does, and to which row.
-    const QString title = cardCellText(rowIndex().siblingAtColumn(0));
-    const QString name = m_cards->buttonName(rowIndex(), m_number);
+    // "View Grace Kowalski": what the button does, and to which row: the row's first shown text, since a
+    // table may lead with a column of icons (whose words say what the icon means, not whose row it is).
+    QString title;
+    const QModelIndex row = rowIndex();
+    for (int column = 0; title.isEmpty() && column < row.model()->columnCount(row.parent()); ++column)
+        title = row.siblingAtColumn(column).data(Qt::DisplayRole).toString().trimmed();
+    const QString name = m_cards->buttonName(row, m_number);
     return title.isEmpty() ? name : name + QLatin1Char(' ') + title;
 }
 

@@ -239,6 +239,20 @@ TEST(CardListTableTest, ATableRowReadsItsCellsAndNamesItsButtonByTheFirstCell) {
                            QStringLiteral("  %1 Apprentice").arg(QAccessible::Cell, 0, 16),
                            QStringLiteral("  %1 View Grace Kowalski").arg(QAccessible::Button, 0, 16)}));
     EXPECT_EQ(actionsOf(row).last(), QStringLiteral("View"));
+
+    // Led by a column of icons, as the employee list is: the button still names the person.
+    QStandardItemModel ledByIcons(1, 3);
+    auto* flag = new QStandardItem;
+    flag->setData(QStringLiteral("Under 21"), Qt::AccessibleTextRole);
+    ledByIcons.setItem(0, 0, flag);
+    ledByIcons.setItem(0, 1, new QStandardItem(QStringLiteral("Grace Kowalski")));
+    ledByIcons.setItem(0, 2, new QStandardItem(QStringLiteral("View")));
+    QTableView iconView;
+    iconView.setModel(&ledByIcons);
+    new CardList(
+        &iconView, [](const QRect& cell, const QModelIndex&) { return QList<QRect>{cell}; }, 2);
+    EXPECT_EQ(tree(QAccessible::queryAccessibleInterface(&iconView)->child(0)).last(),
+              QStringLiteral("  %1 View Grace Kowalski").arg(QAccessible::Button, 0, 16));
 }
 
 } // namespace
