@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/forecast/cost_forecast.h"
 #include "core/minimum_wage/minimum_wage_service.h"
 #include "core/personal_data/personal_data_report.h"
 #include "core/reporting/calculator_estimate.h"
@@ -48,6 +49,9 @@ QByteArray chargeOutRates(const PdfLetterhead& letterhead, const ChargeOutRatesD
 QByteArray jobCost(const PdfLetterhead& letterhead, const JobCostComparison& comparison, const QDate& today);
 QByteArray unassignedEmployees(const PdfLetterhead& letterhead, const QList<EmployeeListEntry>& employees,
                                const QDate& today);
+// The cost forecast as the screen shows it: the scenario, the totals per year and per month, and every
+// employee's cost today and on the date with the causes of the difference.
+QByteArray costForecast(const PdfLetterhead& letterhead, const CostForecast& forecast);
 // Everyone checked, in two tables: today, and at each one's next change.
 QByteArray minimumWageCheck(const PdfLetterhead& letterhead, const CompanyMinimumWageCheck& check);
 // A subject access export: every stored field about one person with its label, section by section, and the

@@ -12,7 +12,8 @@ struct Entry {
     const char* description;
 };
 
-// By id: the documents 0-10, the visual reports 11-15, the pricing entries, then the Minimum Wage Check.
+// By id: the documents 0-10, the visual reports 11-15, the pricing entries, the Minimum Wage Check, then the
+// Cost Forecast.
 constexpr Entry kEntries[] = {
     {"Employee Cost Report", "Full true cost breakdown for a single employee"},
     {"Team Cost Report", "Comparative cost summary for multiple employees"},
@@ -33,6 +34,7 @@ constexpr Entry kEntries[] = {
     {"Charge-out Rates", "Cost per productive hour and charge-out rate of every employee"},
     {"Employee or Subcontractor", "Who costs less for a job, and the hours a year where that turns"},
     {"Minimum Wage Check", "Everyone's hourly pay against the minimum wage, today and at the next change"},
+    {"Cost Forecast", "Everyone's annual true cost today and on a later date, and what changes it"},
 };
 
 const Entry& entry(int reportId) {

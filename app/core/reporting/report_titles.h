@@ -12,6 +12,7 @@ inline constexpr int kLastDocumentId = 10;
 inline constexpr int kChargeOutRatesId = 16;
 inline constexpr int kJobCostId = 17;
 inline constexpr int kMinimumWageCheckId = 18;
+inline constexpr int kCostForecastId = 19;
 
 // The entries the report configurator turns into a PDF document.
 inline bool isDocument(int reportId) {

@@ -28,6 +28,7 @@ const QList<ReportType>& entries() {
         catalogueEntry(kMinimumWageCheckId, icons::warningOutline),
         catalogueEntry(kChargeOutRatesId, icons::calculator),
         catalogueEntry(kJobCostId, icons::engineering),
+        catalogueEntry(kCostForecastId, icons::history),
         catalogueEntry(11, icons::barChart),
         catalogueEntry(12, icons::pieChart),
         catalogueEntry(13, icons::business),

@@ -22,9 +22,10 @@ inline constexpr int kSicknessSspId = 15;
 inline constexpr int kChargeOutRatesId = report_titles::kChargeOutRatesId;
 inline constexpr int kJobCostId = report_titles::kJobCostId;
 inline constexpr int kMinimumWageCheckId = report_titles::kMinimumWageCheckId;
+inline constexpr int kCostForecastId = report_titles::kCostForecastId;
 
-// Every entry in display order: the documents (ids 0-10 and the Minimum Wage Check), the pricing entries,
-// then the visual reports.
+// Every entry in display order: the documents (ids 0-10 and the Minimum Wage Check), the pricing and
+// planning entries, then the visual reports.
 const QList<ReportType>& entries();
 // The entry with `id`; null when there is none.
 const ReportType* find(int id);

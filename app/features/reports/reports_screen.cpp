@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/reporting/report_workbooks.h"
 #include "core/state/app_state.h"
+#include "features/reports/cost_forecast_panel.h"
 #include "features/reports/job_cost_panel.h"
 #include "features/reports/report_catalogue.h"
 #include "features/reports/report_catalogue_list.h"
@@ -93,17 +94,32 @@ void ReportsScreen::showPanelFor(int id) {
     if (report_catalogue::isDocument(id)) {
         m_configurator->setReportId(id);
         m_panels->setCurrentWidget(m_configurator);
-    } else if (id == report_catalogue::kSicknessSspId || id == report_catalogue::kJobCostId) {
-        if (!m_panelCompany)
-            m_panels->setCurrentWidget(m_noCompany);
-        else if (id == report_catalogue::kJobCostId)
-            showLivePanel(new JobCostPanel(m_context, *m_panelCompany, m_chooser));
-        else
-            showLivePanel(new SspReportPanel(m_context, *m_panelCompany));
+    } else if (QWidget* panel = m_panelCompany ? companyPanel(id, *m_panelCompany) : nullptr) {
+        showLivePanel(panel);
+    } else if (isCompanyPanel(id)) {
+        m_panels->setCurrentWidget(m_noCompany);
     } else if (id >= VisualReportPanel::kEmployeeCostsId && id <= VisualReportPanel::kProjectHeadcountId) {
         showLivePanel(new VisualReportPanel(m_context, id));
     } else {
         m_panels->setCurrentWidget(m_nothingSelected);
+    }
+}
+
+bool ReportsScreen::isCompanyPanel(int id) {
+    return id == report_catalogue::kSicknessSspId || id == report_catalogue::kJobCostId ||
+           id == report_catalogue::kCostForecastId;
+}
+
+QWidget* ReportsScreen::companyPanel(int id, qint64 companyId) const {
+    switch (id) {
+    case report_catalogue::kSicknessSspId:
+        return new SspReportPanel(m_context, companyId);
+    case report_catalogue::kJobCostId:
+        return new JobCostPanel(m_context, companyId, m_chooser);
+    case report_catalogue::kCostForecastId:
+        return new CostForecastPanel(m_context, companyId, m_chooser);
+    default:
+        return nullptr;
     }
 }
 

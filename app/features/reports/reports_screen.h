@@ -52,6 +52,10 @@ private:
     QWidget* buildCataloguePanel();
     void showPanelFor(int id);
     void showLivePanel(QWidget* panel);
+    // The entries whose panel works on one company: the SSP report, the job comparison, the forecast.
+    static bool isCompanyPanel(int id);
+    // A new panel of such an entry for the company; null for another entry.
+    QWidget* companyPanel(int id, qint64 companyId) const;
     void followActiveCompany();
     void setGenerating(bool generating);
     void writeOffUiThread(ReportRenderer render, const QString& path);

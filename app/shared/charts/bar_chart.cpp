@@ -28,26 +28,16 @@ constexpr int kTicks = 5;
 // Room for the value axis and the chart's margins beside the bars.
 constexpr int kAxisRoom = 64;
 
-double niceStep(double raw, bool wholeNumbers) {
-    if (raw <= 0)
-        return 1;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double scaled = raw / magnitude;
-    const double nice = scaled <= 1 ? 1 : scaled <= 2 ? 2 : scaled <= 5 ? 5 : 10;
-    const double step = nice * magnitude;
-    return wholeNumbers ? std::max(1.0, std::round(step)) : step;
-}
-
 QCategoryAxis* valueAxis(const BarChartSetup& setup) {
     auto* axis = new QCategoryAxis;
-    axis->setRange(0, setup.scaleMax);
-    axis->setStartValue(0);
+    axis->setRange(setup.scaleMin, setup.scaleMax);
+    axis->setStartValue(setup.scaleMin);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setLabelsFont(chartFont());
     axis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
     axis->setLineVisible(false);
     QStringList labels;
-    const QList<double> ticks = axisTicks(setup.scaleMax, setup.wholeNumbers);
+    const QList<double> ticks = axisTicks(setup.scaleMin, setup.scaleMax, setup.wholeNumbers);
     for (double tick : ticks)
         labels.append(chart_labels::drawnLabel(setup.axisLabel(tick)));
     labels = distinctLabels(labels);
@@ -86,10 +76,26 @@ QAbstractBarSeries* barSeries(const BarChartSetup& setup) {
 
 } // namespace
 
+double axisStep(double span, bool wholeNumbers) {
+    const double raw = span / kTicks;
+    if (raw <= 0)
+        return 1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double scaled = raw / magnitude;
+    const double nice = scaled <= 1 ? 1 : scaled <= 2 ? 2 : scaled <= 5 ? 5 : 10;
+    const double step = nice * magnitude;
+    return wholeNumbers ? std::max(1.0, std::round(step)) : step;
+}
+
 QList<double> axisTicks(double max, bool wholeNumbers) {
-    const double step = niceStep(max / kTicks, wholeNumbers);
+    return axisTicks(0, max, wholeNumbers);
+}
+
+QList<double> axisTicks(double min, double max, bool wholeNumbers) {
+    const double step = axisStep(max - min, wholeNumbers);
+    const double first = min > 0 ? std::ceil(min / step - 1e-9) : 0;
     QList<double> ticks;
-    for (int i = 0; i * step <= max * (1 + 1e-9); ++i)
+    for (double i = first; i * step <= max * (1 + 1e-9); ++i)
         ticks.append(i * step);
     return ticks;
 }
@@ -99,8 +105,8 @@ BarChart::BarChart(BarChartSetup setup, QWidget* parent)
       m_scroll(new QScrollArea), m_tooltip(new ChartTooltip(this)) {
     setObjectName(QStringLiteral("bar-chart"));
     // Bars that are all 0 (costs without company rates) still get a readable axis.
-    if (!(m_setup.scaleMax > 0))
-        m_setup.scaleMax = 1;
+    if (!(m_setup.scaleMax > m_setup.scaleMin))
+        m_setup.scaleMax = m_setup.scaleMin + 1;
     applyChartLook(m_chart);
 
     m_view->setRenderHint(QPainter::Antialiasing);

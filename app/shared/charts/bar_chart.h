@@ -36,6 +36,9 @@ struct BarChartSetup {
     bool boldFirstLine = false; // the first line of each category label in bold
     QList<BarPart> parts;
     double scaleMax = 1;
+    // Where the value axis starts; above 0 it cuts off the foot of every bar, so that changes small beside
+    // the totals (a waterfall's) can be seen.
+    double scaleMin = 0;
     int barWidth = 22;
     int barGap = 0; // between the bars of a group
     int height = 320;
@@ -56,9 +59,13 @@ struct BarChartSetup {
     std::function<QString(double)> valueText;
 };
 
-// The value axis marks from 0 to `max`: about five steps of 1, 2 or 5 times a power of ten (whole steps
-// of at least 1 when asked).
+// The step between value axis marks over `span`: about five steps of 1, 2 or 5 times a power of ten (whole
+// steps of at least 1 when asked).
+double axisStep(double span, bool wholeNumbers);
+// The value axis marks from 0 to `max`, axisStep apart.
 QList<double> axisTicks(double max, bool wholeNumbers);
+// The marks from `min` (a multiple of the step) to `max`.
+QList<double> axisTicks(double min, double max, bool wholeNumbers);
 
 // A bar chart of fixed-width bars on the charts' common look: a value axis on the left, the category labels
 // below (cut with an ellipsis when too wide), grid lines, no frame. Bars keep their width in pixels when

@@ -110,7 +110,7 @@ private:
 TEST_F(ReportsScreenTest, TheCatalogueListsTheDocumentsThenPricingThenTheVisualReportsUnderTheirHeadings) {
     open();
     const QList<std::optional<int>> expected{
-        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 18, std::nullopt, 16, 17, std::nullopt, 11, 12, 13, 15, 14};
+        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 18, std::nullopt, 16, 17, 19, std::nullopt, 11, 12, 13, 15, 14};
     EXPECT_EQ(catalogue()->rowIds(), expected);
     const QAbstractItemModel* model = catalogue()->model();
     EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Employee Cost Report"));
@@ -118,10 +118,11 @@ TEST_F(ReportsScreenTest, TheCatalogueListsTheDocumentsThenPricingThenTheVisualR
     EXPECT_EQ(model->index(12, 0).data().toString(), QStringLiteral("PRICING"));
     EXPECT_EQ(model->index(13, 0).data().toString(), QStringLiteral("Charge-out Rates"));
     EXPECT_EQ(model->index(14, 0).data().toString(), QStringLiteral("Employee or Subcontractor"));
-    EXPECT_EQ(model->index(15, 0).data().toString(), QStringLiteral("VISUAL REPORTS"));
-    EXPECT_FALSE(model->flags(model->index(15, 0)) & Qt::ItemIsSelectable);
-    EXPECT_EQ(model->index(19, 0).data().toString(), QStringLiteral("Sickness & SSP Costs"));
-    EXPECT_EQ(model->index(19, 0).data(Qt::ToolTipRole).toString(),
+    EXPECT_EQ(model->index(15, 0).data().toString(), QStringLiteral("Cost Forecast"));
+    EXPECT_EQ(model->index(16, 0).data().toString(), QStringLiteral("VISUAL REPORTS"));
+    EXPECT_FALSE(model->flags(model->index(16, 0)) & Qt::ItemIsSelectable);
+    EXPECT_EQ(model->index(20, 0).data().toString(), QStringLiteral("Sickness & SSP Costs"));
+    EXPECT_EQ(model->index(20, 0).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Dated SSP payments and estimates by employee"));
 }
 
@@ -144,6 +145,9 @@ TEST_F(ReportsScreenTest, NothingIsChosenAtFirstAndAClickOrTheArrowKeysChoose) {
     EXPECT_EQ(screen->selectedId(), 18);
 
     clickEntry(17);
+    QTest::keyClick(catalogue(), Qt::Key_Down);
+    EXPECT_EQ(screen->selectedId(), 19);
+    EXPECT_EQ(rightPanel()->objectName(), QStringLiteral("cost-forecast-panel"));
     QTest::keyClick(catalogue(), Qt::Key_Down);
     EXPECT_EQ(screen->selectedId(), 11);
     EXPECT_EQ(rightPanel()->objectName(), QStringLiteral("visual-report-panel"));

@@ -45,6 +45,7 @@ TEST(ChartLabels, AxisMarksFallOnRoundSteps) {
     EXPECT_EQ(axisTicks(46000, false), (QList<double>{0, 10000, 20000, 30000, 40000}));
     EXPECT_EQ(axisTicks(6, true), (QList<double>{0, 2, 4, 6}));
     EXPECT_EQ(axisTicks(1.2, true), (QList<double>{0, 1})); // never a fraction of a person
+    EXPECT_EQ(axisTicks(800, 1230, false), (QList<double>{800, 900, 1000, 1100, 1200}));
 }
 
 TEST(ChartLabels, RepeatedCategoryLabelsStayDistinct) {
