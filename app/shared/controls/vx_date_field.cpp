@@ -20,9 +20,12 @@ VxDateField::VxDateField(const std::optional<QDate>& date, QWidget* parent)
     m_edit->installEventFilter(this);
     QAction* pickAction = m_edit->addAction(icons::calendar(), QLineEdit::TrailingPosition);
     pickAction->setObjectName(QStringLiteral("date-picker-button"));
+    // The text names the icon button to screen readers; the field shows the icon alone.
+    pickAction->setText(QStringLiteral("Choose date"));
     pickAction->setToolTip(QStringLiteral("Choose date"));
     connect(pickAction, &QAction::triggered, this, &VxDateField::openPicker);
     m_clearAction->setObjectName(QStringLiteral("date-clear-button"));
+    m_clearAction->setText(QStringLiteral("Clear date"));
     m_clearAction->setToolTip(QStringLiteral("Clear date"));
     connect(m_clearAction, &QAction::triggered, this, &VxDateField::clear);
     setFocusProxy(m_edit);

@@ -10,6 +10,7 @@
 #include "shared/controls/vx_date_field.h"
 #include "shared/controls/vx_text_field.h"
 #include "support/pdf_read_back.h"
+#include "support/widgets/accessible_tree.h"
 
 #include <QFile>
 #include <QLabel>
@@ -102,6 +103,7 @@ TEST_F(CostForecastPanelTest, OpensOnTheNextSixthOfAprilAndFollowsTheRiseInTheTa
     EXPECT_EQ(chart->categoryLabels().size(), 8);
     EXPECT_EQ(chart->tooltipText(2, 5),
               QStringLiteral("Pay rise\n") + forecast_texts::change(year.cause(ForecastCause::PayRise)));
+    EXPECT_EQ(unnamedActionables(panel).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(CostForecastPanelTest, AnEmployeesOwnRiseIsTypedInTheTableAndClearedAgain) {
